@@ -1,0 +1,100 @@
+#include "frame/twips_layout.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+int twipsToPixels(int twips, double scale) {
+    return static_cast<int>(std::lround(twips * scale / kTwipsPerPixel));
+}
+
+QRect twipsToPixels(const Twips& rect, double scale) {
+    const int left = twipsToPixels(rect.left, scale);
+    const int top = twipsToPixels(rect.top, scale);
+    // Width and height come from the far edges, so that neighbours that touch in twips still
+    // touch in pixels after rounding.
+    return QRect(left, top, twipsToPixels(rect.left + rect.width, scale) - left,
+                 twipsToPixels(rect.top + rect.height, scale) - top);
+}
+
+namespace {
+
+QString visibleCaption(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Pixels that a control spends beside its caption: the indicator of an option or check box, the
+// bevel of a button.
+QSize chromeOf(const QWidget& control) {
+    const QStyle* style = control.style();
+    if (qobject_cast<const QRadioButton*>(&control))
+        return {style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &control) +
+                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &control) + 2,
+                0};
+    if (qobject_cast<const QCheckBox*>(&control))
+        return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control) +
+                    style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control) + 2,
+                0};
+    if (qobject_cast<const QPushButton*>(&control))
+        return {2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control), 4};
+    if (qobject_cast<const QLineEdit*>(&control))
+        return {0, 4};
+    return {0, 0};
+}
+
+} // namespace
+
+double scaleNeededFor(const QWidget& control, const Twips& place) {
+    // Only controls that show text have anything to fit; a rule or a container keeps its place.
+    QString caption;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        caption = visibleCaption(button->text());
+    else if (const auto* label = qobject_cast<const QLabel*>(&control))
+        caption = label->wordWrap() ? QString() : label->text();
+    else if (!qobject_cast<const QLineEdit*>(&control))
+        return 1.0;
+
+    const QFontMetrics metrics(control.font());
+    const QSize chrome = chromeOf(control);
+    const double designWidth = place.width / double(kTwipsPerPixel);
+    const double designHeight = place.height / double(kTwipsPerPixel);
+    double needed = 1.0;
+    if (!caption.isEmpty() && designWidth > 0)
+        needed = (metrics.horizontalAdvance(caption) + chrome.width()) / designWidth;
+    if (designHeight > 0)
+        needed = std::max(needed, (metrics.height() + chrome.height()) / designHeight);
+    return std::max(1.0, needed);
+}
+
+void TwipsLayout::place(QWidget& control, const Twips& rect) {
+    m_placed.push_back({&control, rect});
+}
+
+void TwipsLayout::apply() {
+    m_scale = 1.0;
+    for (const Placed& placed : m_placed)
+        m_scale = std::max(m_scale, scaleNeededFor(*placed.control, placed.rect));
+    // Whole eighths keep the window's proportions tidy and stop one pixel of a long caption from
+    // producing an odd factor.
+    m_scale = std::ceil(m_scale * 8.0) / 8.0;
+
+    for (const Placed& placed : m_placed) {
+        QRect geometry = twipsToPixels(placed.rect, m_scale);
+        if (auto* label = qobject_cast<QLabel*>(placed.control); label && !label->wordWrap())
+            geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
+        placed.control->setGeometry(geometry);
+    }
+}
+
+void TwipsLayout::setClientSize(int widthTwips, int heightTwips) {
+    m_surface.setFixedSize(twipsToPixels(widthTwips, m_scale), twipsToPixels(heightTwips, m_scale));
+}

@@ -1,0 +1,103 @@
+#include "frame/window_frame.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+struct FrameDesign {
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    Twips separator;
+    const char* temperatureItem;
+};
+
+FrameDesign designOf(WindowId id) {
+    switch (id) {
+    case WindowId::Form1:
+        return {
+            "Temprature converter", 4080, 1680, {-500, 0, 5170, 30}, "&Temperature converneter"};
+    case WindowId::Form2:
+        return {
+            "Number to Time Converter", 3210, 2475, {-500, 0, 4300, 30}, "&Temperature converter"};
+    case WindowId::Form3:
+        break;
+    }
+    return {"Currency Converter", 3660, 2475, {-500, 0, 5800, 30}, "&Temperature converter"};
+}
+
+QAction* addItem(QMenu& menu, const char* name, const char* caption, QKeySequence shortcut) {
+    QAction* item = menu.addAction(QString::fromUtf8(caption));
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+// The View items carry a fixed mark: the window's own item is checked and stays so.
+void markViewItem(QAction& item, bool checked) {
+    item.setCheckable(true);
+    item.setChecked(checked);
+    QObject::connect(&item, &QAction::triggered, &item,
+                     [&item, checked] { item.setChecked(checked); });
+}
+
+} // namespace
+
+void nameControl(QObject& control, const char* name, int index) {
+    control.setObjectName(index < 0
+                              ? QLatin1String(name)
+                              : QLatin1String(name) + QLatin1Char('_') + QString::number(index));
+}
+
+WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
+    const FrameDesign design = designOf(id);
+    window.setWindowTitle(QString::fromUtf8(design.caption));
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* surface = new QWidget(&window);
+    window.setCentralWidget(surface);
+    // The window takes exactly the size of its menu bar and client area, and follows the client
+    // area when a window changes its height.
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    WindowFrame frame{surface, TwipsLayout(*surface), nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr};
+
+    auto* separator = new QFrame(surface);
+    nameControl(*separator, "Frame1");
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    frame.layout.place(*separator, design.separator);
+
+    QMenuBar* bar = window.menuBar();
+    frame.mnuFile = bar->addMenu(QStringLiteral("&File"));
+    nameControl(*frame.mnuFile, "mnuFile");
+    frame.mnuExit = addItem(*frame.mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    frame.mnuView = bar->addMenu(QStringLiteral("&View"));
+    nameControl(*frame.mnuView, "mnuView");
+    frame.mnuTC = addItem(*frame.mnuView, "mnuTC", design.temperatureItem,
+                          QKeySequence(Qt::CTRL | Qt::Key_F1));
+    frame.mnuNTC = addItem(*frame.mnuView, "mnuNTC", "&Numbers to Time converter",
+                           QKeySequence(Qt::CTRL | Qt::Key_F2));
+    frame.mnuCC = addItem(*frame.mnuView, "mnuCC", "&Currency converter",
+                          QKeySequence(Qt::CTRL | Qt::Key_F3));
+    markViewItem(*frame.mnuTC, id == WindowId::Form1);
+    markViewItem(*frame.mnuNTC, id == WindowId::Form2);
+    markViewItem(*frame.mnuCC, id == WindowId::Form3);
+    return frame;
+}
+
+void finishWindowFrame(WindowFrame& frame, WindowId id, int clientHeightTwips) {
+    const FrameDesign design = designOf(id);
+    frame.layout.apply();
+    frame.layout.setClientSize(design.clientWidth,
+                               clientHeightTwips > 0 ? clientHeightTwips : design.clientHeight);
+}

@@ -1,0 +1,124 @@
+#include "frame/window_switcher.h"
+
+#include "currency/form3.h"
+#include "temperature/form1.h"
+#include "time/form2.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+
+namespace {
+
+std::size_t slotOf(WindowId id) {
+    return static_cast<std::size_t>(id);
+}
+
+void centreOnScreen(QMainWindow& window) {
+    window.adjustSize();
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+} // namespace
+
+WindowSwitcher::WindowSwitcher(Prompts& prompts, QObject* parent)
+    : QObject(parent), m_prompts(prompts) {}
+
+WindowSwitcher::~WindowSwitcher() {
+    for (QMainWindow* window : m_windows) {
+        if (window) {
+            window->disconnect(this);
+            delete window;
+        }
+    }
+}
+
+void WindowSwitcher::start() {
+    m_current = WindowId::Form1;
+    show(WindowId::Form1);
+}
+
+QMainWindow* WindowSwitcher::current() const {
+    return m_windows[slotOf(m_current)];
+}
+
+void WindowSwitcher::SwitchTo(WindowId target) {
+    if (target == m_current || m_switching)
+        return;
+    m_switching = true;
+    const WindowId previous = m_current;
+    open(target);
+    m_current = target;
+    close(previous);
+    m_switching = false;
+    show(target);
+}
+
+QMainWindow* WindowSwitcher::open(WindowId id) {
+    QMainWindow*& window = m_windows[slotOf(id)];
+    if (window)
+        return window;
+    switch (id) {
+    case WindowId::Form1:
+        window = new Form1(m_prompts);
+        break;
+    case WindowId::Form2:
+        window = new Form2(m_prompts);
+        break;
+    case WindowId::Form3:
+        window = new Form3(m_prompts);
+        break;
+    }
+    connect(window, &QObject::destroyed, this,
+            [this, id](QObject* destroyed) { windowDestroyed(id, destroyed); });
+
+    const auto bind = [this, &window](const char* item, auto&& action) {
+        if (auto* menuItem = window->findChild<QAction*>(QLatin1String(item)))
+            connect(menuItem, &QAction::triggered, this, action);
+    };
+    // Exit ends the program from every window: closing the only window open does that.
+    QMainWindow* opened = window;
+    bind("mnuExit", [opened] { opened->close(); });
+    if (id != WindowId::Form1)
+        bind("mnuTC", [this] { SwitchTo(WindowId::Form1); });
+    if (id != WindowId::Form2)
+        bind("mnuNTC", [this] { SwitchTo(WindowId::Form2); });
+    if (id != WindowId::Form3)
+        bind("mnuCC", [this] { SwitchTo(WindowId::Form3); });
+    return window;
+}
+
+void WindowSwitcher::close(WindowId id) {
+    QMainWindow* window = m_windows[slotOf(id)];
+    m_windows[slotOf(id)] = nullptr;
+    if (window)
+        window->close();
+    // The temperature window takes the time window with it.
+    if (id == WindowId::Form1)
+        close(WindowId::Form2);
+}
+
+void WindowSwitcher::show(WindowId id) {
+    QMainWindow* window = open(id);
+    centreOnScreen(*window);
+    window->show();
+    window->activateWindow();
+}
+
+// A window closed by the user, through its title bar or File > Exit, has its close step run here;
+// one that the switcher closed has already left m_windows.
+void WindowSwitcher::windowDestroyed(WindowId id, QObject* window) {
+    if (m_windows[slotOf(id)] != window)
+        return;
+    m_windows[slotOf(id)] = nullptr;
+    if (id == WindowId::Form1)
+        close(WindowId::Form2);
+    if (!m_switching && !current())
+        emit lastWindowClosed();
+}

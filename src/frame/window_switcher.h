@@ -1,0 +1,47 @@
+#pragma once
+
+// Keeps one of the three windows on screen and replaces it when a View item asks for another.
+// Replacing opens the new window first (its load step may ask the user something while the old
+// window is still on screen), then closes the old one, then shows the new one.
+
+#include "frame/window_id.h"
+
+#include <QObject>
+
+#include <array>
+
+QT_BEGIN_NAMESPACE
+class QMainWindow;
+QT_END_NAMESPACE
+
+class Prompts;
+
+class WindowSwitcher : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowSwitcher(Prompts& prompts, QObject* parent = nullptr);
+    ~WindowSwitcher() override;
+
+    // Opens and shows the temperature window.
+    void start();
+    void SwitchTo(WindowId target);
+
+    // The window on screen, or null once the last one has closed.
+    QMainWindow* current() const;
+
+signals:
+    // The last window has closed: the program ends.
+    void lastWindowClosed();
+
+private:
+    QMainWindow* open(WindowId id);
+    void close(WindowId id);
+    void show(WindowId id);
+    void windowDestroyed(WindowId id, QObject* window);
+
+    Prompts& m_prompts;
+    // The open windows by WindowId; null where a window is closed.
+    std::array<QMainWindow*, 3> m_windows{};
+    WindowId m_current = WindowId::Form1;
+    bool m_switching = false;
+};

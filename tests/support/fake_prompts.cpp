@@ -1,0 +1,19 @@
+#include "fake_prompts.h"
+
+void FakePrompts::showMessage(QWidget*, const QString& title, const QString& text, Icon icon) {
+    messages.append({title, text, icon});
+}
+
+std::optional<QString> FakePrompts::askText(QWidget*, const QString& prompt, const QString& title,
+                                            const QString& initial) {
+    questions.append({prompt, title, initial});
+    if (m_answers.empty()) {
+        ++unexpectedQuestions;
+        return std::nullopt;
+    }
+    const Answer answer = m_answers.front();
+    m_answers.pop_front();
+    if (answer.cancel)
+        return std::nullopt;
+    return answer.text;
+}

@@ -1,0 +1,21 @@
+#include "modal_watchdog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent) {
+    connect(&m_timer, &QTimer::timeout, this, &ModalWatchdog::check);
+    m_timer.start(200);
+}
+
+void ModalWatchdog::check() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    closedDialogs.append(modal->windowTitle());
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
