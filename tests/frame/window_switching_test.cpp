@@ -1,0 +1,263 @@
+// Start-up, the File and View menus of every window, and switching between the windows.
+
+#include "fake_prompts.h"
+#include "frame/window_switcher.h"
+#include "modal_watchdog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(WindowId)
+
+class WindowSwitchingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsOnTheTemperatureWindowCentred();
+    void menusOfEveryWindow_data();
+    void menusOfEveryWindow();
+    void viewShortcutsReplaceTheWindow_data();
+    void viewShortcutsReplaceTheWindow();
+    void ownViewItemKeepsItsMarkAndDoesNothing_data();
+    void ownViewItemKeepsItsMarkAndDoesNothing();
+    void aWindowReopenedStartsAfresh();
+    void exitEndsTheProgramFromEveryWindow_data();
+    void exitEndsTheProgramFromEveryWindow();
+    void closingTheWindowEndsTheProgram();
+
+private:
+    QMainWindow* showWindow(WindowId id);
+
+    std::unique_ptr<FakePrompts> m_prompts;
+    std::unique_ptr<WindowSwitcher> m_switcher;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+void WindowSwitchingTest::init() {
+    // The currency window keeps its rate beside the program; start each test without one and
+    // answer its prompt.
+    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini")));
+    m_prompts = std::make_unique<FakePrompts>();
+    m_prompts->queueAnswer(QStringLiteral("4.21"));
+    m_switcher = std::make_unique<WindowSwitcher>(*m_prompts);
+    m_watchdog = std::make_unique<ModalWatchdog>();
+    m_switcher->start();
+    QVERIFY(QTest::qWaitForWindowActive(m_switcher->current()));
+}
+
+void WindowSwitchingTest::cleanup() {
+    QVERIFY2(m_watchdog->closedDialogs.isEmpty(),
+             qPrintable(m_watchdog->closedDialogs.join(QLatin1String(", "))));
+    m_switcher.reset();
+    m_watchdog.reset();
+    m_prompts.reset();
+    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini")));
+}
+
+QMainWindow* WindowSwitchingTest::showWindow(WindowId id) {
+    m_switcher->SwitchTo(id);
+    QMainWindow* window = m_switcher->current();
+    if (window)
+        (void)QTest::qWaitForWindowActive(window);
+    return window;
+}
+
+void WindowSwitchingTest::startsOnTheTemperatureWindowCentred() {
+    QMainWindow* window = m_switcher->current();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Temprature converter"));
+    QVERIFY(window->isVisible());
+    const QList<QWidget*> shown = [] {
+        QList<QWidget*> visible;
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            if (topLevel->isVisible())
+                visible.append(topLevel);
+        return visible;
+    }();
+    QCOMPARE(shown.size(), 1);
+
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    const QPoint windowCentre = window->frameGeometry().center();
+    QVERIFY2(
+        (screenCentre - windowCentre).manhattanLength() <= 4,
+        qPrintable(
+            QStringLiteral("window centre %1,%2").arg(windowCentre.x()).arg(windowCentre.y())));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+}
+
+void WindowSwitchingTest::menusOfEveryWindow_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QStringList>("menus");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QStringList>("shortcuts");
+    QTest::addColumn<QString>("checked");
+
+    const QStringList shortcuts{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+F1"),
+                                QStringLiteral("Ctrl+F2"), QStringLiteral("Ctrl+F3")};
+    QTest::newRow("temperature") << WindowId::Form1
+                                 << QStringList{QStringLiteral("&File"), QStringLiteral("&View")}
+                                 << QStringList{QStringLiteral("&Exit"),
+                                                QStringLiteral("&Temperature converneter"),
+                                                QStringLiteral("&Numbers to Time converter"),
+                                                QStringLiteral("&Currency converter")}
+                                 << shortcuts << QStringLiteral("mnuTC");
+    QTest::newRow("time") << WindowId::Form2
+                          << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
+                                         QStringLiteral("&Options")}
+                          << QStringList{QStringLiteral("&Exit"),
+                                         QStringLiteral("&Temperature converter"),
+                                         QStringLiteral("&Numbers to Time converter"),
+                                         QStringLiteral("&Currency converter"),
+                                         QStringLiteral("&Number to Time Converter"),
+                                         QStringLiteral("&Time to Number Converter")}
+                          << shortcuts +
+                                 QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T")}
+                          << QStringLiteral("mnuNTC");
+    QTest::newRow("currency") << WindowId::Form3
+                              << QStringList{QStringLiteral("&File"), QStringLiteral("&View")}
+                              << QStringList{QStringLiteral("&Exit"),
+                                             QStringLiteral("&Temperature converter"),
+                                             QStringLiteral("&Numbers to Time converter"),
+                                             QStringLiteral("&Currency converter")}
+                              << shortcuts << QStringLiteral("mnuCC");
+}
+
+void WindowSwitchingTest::menusOfEveryWindow() {
+    QFETCH(WindowId, window);
+    QFETCH(QStringList, menus);
+    QFETCH(QStringList, items);
+    QFETCH(QStringList, shortcuts);
+    QFETCH(QString, checked);
+
+    QMainWindow* shown = window == WindowId::Form1 ? m_switcher->current() : showWindow(window);
+    QVERIFY(shown);
+
+    QStringList menuTitles, itemCaptions, itemShortcuts;
+    for (QAction* menuAction : shown->menuBar()->actions()) {
+        menuTitles << menuAction->text();
+        for (QAction* item : menuAction->menu()->actions()) {
+            itemCaptions << item->text();
+            itemShortcuts << item->shortcut().toString();
+        }
+    }
+    QCOMPARE(menuTitles, menus);
+    QCOMPARE(itemCaptions, items);
+    QCOMPARE(itemShortcuts, shortcuts);
+
+    for (const char* view : {"mnuTC", "mnuNTC", "mnuCC"}) {
+        auto* item = shown->findChild<QAction*>(QLatin1String(view));
+        QVERIFY2(item, view);
+        QCOMPARE(item->isChecked(), checked == QLatin1String(view));
+    }
+}
+
+void WindowSwitchingTest::viewShortcutsReplaceTheWindow_data() {
+    QTest::addColumn<WindowId>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("temperature, Ctrl+F2")
+        << WindowId::Form1 << int(Qt::Key_F2) << QStringLiteral("Number to Time Converter");
+    QTest::newRow("temperature, Ctrl+F3")
+        << WindowId::Form1 << int(Qt::Key_F3) << QStringLiteral("Currency Converter");
+    QTest::newRow("time, Ctrl+F1")
+        << WindowId::Form2 << int(Qt::Key_F1) << QStringLiteral("Temprature converter");
+    QTest::newRow("time, Ctrl+F3")
+        << WindowId::Form2 << int(Qt::Key_F3) << QStringLiteral("Currency Converter");
+    QTest::newRow("currency, Ctrl+F1")
+        << WindowId::Form3 << int(Qt::Key_F1) << QStringLiteral("Temprature converter");
+    QTest::newRow("currency, Ctrl+F2")
+        << WindowId::Form3 << int(Qt::Key_F2) << QStringLiteral("Number to Time Converter");
+}
+
+void WindowSwitchingTest::viewShortcutsReplaceTheWindow() {
+    QFETCH(WindowId, from);
+    QFETCH(int, key);
+    QFETCH(QString, caption);
+
+    QMainWindow* start = from == WindowId::Form1 ? m_switcher->current() : showWindow(from);
+    QVERIFY(start);
+    QPointer<QMainWindow> previous = start;
+    QTest::keyClick(start, Qt::Key(key), Qt::ControlModifier);
+
+    QMainWindow* now = m_switcher->current();
+    QVERIFY(now);
+    QCOMPARE(now->windowTitle(), caption);
+    QVERIFY(now->isVisible());
+    QTRY_VERIFY(!previous); // closed and gone
+}
+
+void WindowSwitchingTest::ownViewItemKeepsItsMarkAndDoesNothing_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("temperature") << WindowId::Form1 << QStringLiteral("mnuTC");
+    QTest::newRow("time") << WindowId::Form2 << QStringLiteral("mnuNTC");
+    QTest::newRow("currency") << WindowId::Form3 << QStringLiteral("mnuCC");
+}
+
+void WindowSwitchingTest::ownViewItemKeepsItsMarkAndDoesNothing() {
+    QFETCH(WindowId, window);
+    QFETCH(QString, item);
+
+    QMainWindow* shown = window == WindowId::Form1 ? m_switcher->current() : showWindow(window);
+    QVERIFY(shown);
+    auto* own = shown->findChild<QAction*>(item);
+    QVERIFY(own);
+    own->trigger();
+    own->trigger();
+    QCOMPARE(m_switcher->current(), shown);
+    QVERIFY(own->isChecked());
+}
+
+void WindowSwitchingTest::aWindowReopenedStartsAfresh() {
+    QMainWindow* first = m_switcher->current();
+    first->setWindowTitle(QStringLiteral("changed"));
+    showWindow(WindowId::Form2);
+    QMainWindow* again = showWindow(WindowId::Form1);
+    QCOMPARE(again->windowTitle(), QStringLiteral("Temprature converter"));
+}
+
+void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::newRow("temperature") << WindowId::Form1;
+    QTest::newRow("time") << WindowId::Form2;
+    QTest::newRow("currency") << WindowId::Form3;
+}
+
+void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow() {
+    QFETCH(WindowId, window);
+    QMainWindow* shown = window == WindowId::Form1 ? m_switcher->current() : showWindow(window);
+    QVERIFY(shown);
+    QSignalSpy ended(m_switcher.get(), &WindowSwitcher::lastWindowClosed);
+    // Ctrl+X reaches File > Exit from wherever the focus is, unless a text box that can cut has
+    // it; the focus is on the window itself here.
+    shown->setFocus();
+    QTest::keyClick(shown, Qt::Key_X, Qt::ControlModifier);
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!m_switcher->current());
+}
+
+void WindowSwitchingTest::closingTheWindowEndsTheProgram() {
+    QSignalSpy ended(m_switcher.get(), &WindowSwitcher::lastWindowClosed);
+    QMainWindow* time = showWindow(WindowId::Form2);
+    QCOMPARE(ended.count(), 0);
+    time->close();
+    QTRY_COMPARE(ended.count(), 1);
+}
+
+QTEST_MAIN(WindowSwitchingTest)
+#include "window_switching_test.moc"
