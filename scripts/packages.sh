@@ -2,7 +2,7 @@
 # ensure_packages NAME...; it uses sudo when not run as root.
 
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev)
 
 ensure_packages() {
     local missing=() package
