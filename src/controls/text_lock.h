@@ -2,13 +2,18 @@
 
 // TextLock: the numeric-entry field. A one-line box, Text1, that lets only number keys change its
 // text: digits, space, backspace, delete, period and minus, from the main keyboard or the keypad.
-// Text written through the Text property is filtered again, more strictly: only digits, spaces,
-// backspace characters and periods survive, so a minus sign is dropped there.
+// Text that arrives otherwise (pasted, dropped, from an input method) keeps only the characters
+// those keys type. Text written through the Text property is filtered again, more strictly: only
+// digits, spaces, backspace characters and periods survive, so a minus sign is dropped there.
+// Focus requests on the field go to Text1, which is also its focusProxy().
 
 #include <QVariantMap>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
+class QContextMenuEvent;
+class QDropEvent;
+class QKeyEvent;
 class QLineEdit;
 QT_END_NAMESPACE
 
@@ -35,5 +40,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool keyPress(QKeyEvent& event);
+    void showContextMenu(const QContextMenuEvent& event);
+    bool drop(QDropEvent& event);
+    void insertTypeable(const QString& text);
+
     QLineEdit* m_text1;
 };

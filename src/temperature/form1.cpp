@@ -1,8 +1,132 @@
 #include "temperature/form1.h"
 
+#include "controls/text_lock.h"
+#include "frame/prompts.h"
+#include "frame/qt_text.h"
 #include "frame/window_frame.h"
+#include "numeric/numeric_text.h"
+#include "temperature/temperature_conversion.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct OptionDesign {
+    const char16_t* caption;
+    const char* accessibleName;
+};
+
+// By option index, which is also the temperature::Direction.
+constexpr std::array<OptionDesign, 6> kOptions{{
+    {u"C° to F°", "Celsius to Fahrenheit"},
+    {u"F° to C°", "Fahrenheit to Celsius"},
+    {u"C° to K°", "Celsius to Kelvin"},
+    {u"K° to C°", "Kelvin to Celsius"},
+    {u"F° to K°", "Fahrenheit to Kelvin"},
+    {u"K° to F°", "Kelvin to Fahrenheit"},
+}};
+
+struct CommandDesign {
+    const char* caption;
+    Twips place;
+};
+
+constexpr std::array<CommandDesign, 2> kCommands{{
+    {"Convert", {1350, 510, 1125, 315}},
+    {"Copy to clipboard", {2580, 510, 1455, 315}},
+}};
+
+constexpr int kConvert = 0;
+
+} // namespace
 
 Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts) {
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form1);
+
+    // Controls are created in their tab order: the input, the buttons, the directions, the result.
+    m_textLock1 = new TextLock(frame.surface);
+    nameControl(*m_textLock1, "TextLock1");
+    m_textLock1->focusProxy()->setAccessibleName(QStringLiteral("Temperature to convert"));
+    m_textLock1->ReadProperties({{QStringLiteral("Text"), QStringLiteral("0")}});
+    frame.layout.place(*m_textLock1, {1350, 120, 1125, 315});
+
+    for (int index = 0; index < int(kCommands.size()); ++index) {
+        auto* command = new QPushButton(QString::fromUtf8(kCommands[index].caption), frame.surface);
+        nameControl(*command, "Command1", index);
+        command->setAccessibleName(command->text());
+        command->installEventFilter(this);
+        connect(command, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+        frame.layout.place(*command, kCommands[index].place);
+        m_command1[index] = command;
+    }
+
+    m_option1 = new QButtonGroup(this);
+    for (int index = 0; index < int(kOptions.size()); ++index) {
+        auto* option = new QRadioButton(QString::fromUtf16(kOptions[index].caption), frame.surface);
+        nameControl(*option, "Option1", index);
+        option->setAccessibleName(QString::fromUtf8(kOptions[index].accessibleName));
+        m_option1->addButton(option, index);
+        frame.layout.place(*option, {30, 60 + 270 * index, 1245, 225});
+    }
+    m_option1->button(0)->setChecked(true);
+
+    auto* label1 = new QLabel(QStringLiteral("="), frame.surface);
+    nameControl(*label1, "Label1");
+    frame.layout.place(*label1, {2640, 180, 90, 195});
+
+    m_text1 = new QLineEdit(frame.surface);
+    nameControl(*m_text1, "Text1");
+    m_text1->setReadOnly(true);
+    m_text1->setAccessibleName(QStringLiteral("Converted temperature"));
+    frame.layout.place(*m_text1, {2910, 120, 1125, 315});
+
     finishWindowFrame(frame, WindowId::Form1);
+    m_textLock1->setFocus();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    for (int index = 0; index < int(m_command1.size()); ++index) {
+        if (watched == m_command1[index]) {
+            // The button takes the release first: losing the focus before it would cancel its
+            // click.
+            watched->event(event);
+            Command1_MouseUp(index);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::Command1_Click(int Index) {
+    try {
+        if (Index == kConvert)
+            convert();
+        else
+            QGuiApplication::clipboard()->setText(m_text1->text());
+    } catch (const numeric::NumericError& error) {
+        m_prompts.showMessage(this, QStringLiteral("Error"),
+                              toQtText(numeric::IntegerText(error.number())) +
+                                  QStringLiteral(": ") + QString::fromLatin1(error.description()),
+                              Prompts::Icon::None);
+    }
+}
+
+// Either button, any mouse button: the user goes on typing in the input.
+void Form1::Command1_MouseUp([[maybe_unused]] int Index) {
+    m_textLock1->setFocus();
+}
+
+void Form1::convert() {
+    const auto direction = static_cast<temperature::Direction>(m_option1->checkedId());
+    m_text1->setText(
+        toQtText(temperature::ConvertText(toCoreText(m_textLock1->Text()), direction)));
 }
