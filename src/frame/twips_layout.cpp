@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,14 +54,21 @@ QSize chromeOf(const QWidget& control) {
 
 } // namespace
 
+// A label that does not wrap is sized to its text, as wide and as high as the text needs.
+bool sizedToText(const QWidget& control) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label && !label->wordWrap();
+}
+
 double scaleNeededFor(const QWidget& control, const Twips& place) {
-    // Only controls that show text have anything to fit; a rule or a container keeps its place.
+    // Only controls that show text have anything to fit; a rule or a container keeps its place,
+    // and a label sized to its text takes the room it needs (see TwipsLayout::apply).
     QString caption;
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         caption = visibleCaption(button->text());
-    else if (const auto* label = qobject_cast<const QLabel*>(&control))
-        caption = label->wordWrap() ? QString() : label->text();
-    else if (!qobject_cast<const QLineEdit*>(&control))
+    else if (!qobject_cast<const QLineEdit*>(&control) && !qobject_cast<const QLabel*>(&control))
+        return 1.0;
+    if (sizedToText(control))
         return 1.0;
 
     const QFontMetrics metrics(control.font());
@@ -79,20 +87,49 @@ void TwipsLayout::place(QWidget& control, const Twips& rect) {
     m_placed.push_back({&control, rect});
 }
 
+QRect TwipsLayout::geometryAt(const Placed& placed, double scale) const {
+    QRect geometry = twipsToPixels(placed.rect, scale);
+    if (sizedToText(*placed.control)) {
+        const QSize text = placed.control->sizeHint();
+        geometry.setSize(geometry.size().expandedTo(text));
+    }
+    return geometry;
+}
+
+bool TwipsLayout::labelsCrowdOthers(double scale) const {
+    const auto isRule = [](const QWidget& control) {
+        return qobject_cast<const QFrame*>(&control) && !qobject_cast<const QLabel*>(&control);
+    };
+    for (const Placed& label : m_placed) {
+        if (!sizedToText(*label.control) || label.control->isHidden())
+            continue;
+        const QRect labelGeometry = geometryAt(label, scale);
+        for (const Placed& other : m_placed) {
+            if (other.control == label.control || other.control->isHidden() ||
+                isRule(*other.control))
+                continue;
+            if (labelGeometry.intersects(geometryAt(other, scale)))
+                return true;
+        }
+    }
+    return false;
+}
+
 void TwipsLayout::apply() {
     m_scale = 1.0;
     for (const Placed& placed : m_placed)
         m_scale = std::max(m_scale, scaleNeededFor(*placed.control, placed.rect));
     // Whole eighths keep the window's proportions tidy and stop one pixel of a long caption from
     // producing an odd factor.
-    m_scale = std::ceil(m_scale * 8.0) / 8.0;
+    constexpr double kStep = 0.125;
+    m_scale = std::ceil(m_scale / kStep) * kStep;
+    // Labels grow with their text; where one would run into its neighbour, everything grows.
+    constexpr double kLargestScale = 4.0;
+    while (m_scale < kLargestScale && labelsCrowdOthers(m_scale))
+        m_scale += kStep;
 
-    for (const Placed& placed : m_placed) {
-        QRect geometry = twipsToPixels(placed.rect, m_scale);
-        if (auto* label = qobject_cast<QLabel*>(placed.control); label && !label->wordWrap())
-            geometry.setWidth(std::max(geometry.width(), label->sizeHint().width()));
-        placed.control->setGeometry(geometry);
-    }
+    for (const Placed& placed : m_placed)
+        placed.control->setGeometry(geometryAt(placed, m_scale));
 }
 
 void TwipsLayout::setClientSize(int widthTwips, int heightTwips) {

@@ -37,11 +37,11 @@ public:
     explicit TwipsLayout(QWidget& surface) : m_surface(surface) {}
 
     // Records a control and its design place. A label that is not word-wrapped is sized to its
-    // text, growing rightwards from its place.
+    // text, growing rightwards and downwards from its place.
     void place(QWidget& control, const Twips& rect);
 
     // Fixes the window's scale from the captions placed so far and puts every control in place.
-    // Call once, after the last place().
+    // Call once, after the last place() and after hiding the controls that start hidden.
     void apply();
 
     // Sets the size of the area that holds the controls, in design twips.
@@ -54,6 +54,10 @@ private:
         QWidget* control;
         Twips rect;
     };
+
+    QRect geometryAt(const Placed& placed, double scale) const;
+    // Whether a label sized to its text would overlap another shown control at this scale.
+    bool labelsCrowdOthers(double scale) const;
 
     QWidget& m_surface;
     std::vector<Placed> m_placed;

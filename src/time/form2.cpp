@@ -1,8 +1,264 @@
 #include "time/form2.h"
 
-#include "frame/window_frame.h"
+#include "frame/prompts.h"
+#include "frame/qt_text.h"
+#include "numeric/numeric_text.h"
+#include "time/time_breakdown.h"
+#include "time/time_messages.h"
+#include "time/time_sum.h"
 
-Form2::Form2(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts) {
-    WindowFrame frame = setUpWindowFrame(*this, WindowId::Form2);
-    finishWindowFrame(frame, WindowId::Form2);
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+using timecore::kTimeUnits;
+using timecore::kUnitCount;
+
+constexpr Twips kLabel2{150, 210, 960, 195};
+constexpr Twips kText1{1170, 120, 975, 375};
+constexpr Twips kCommand1{1170, 570, 975, 405};
+constexpr Twips kLabel1{30, 1050, 3120, 465};
+constexpr Twips kCommand2{990, 1620, 1425, 285};
+
+constexpr Twips kCheck1Row0{60, 90, 945, 225};
+constexpr Twips kText2Row0{1020, 60, 500, 285};
+constexpr int kRowPitch = 300;
+constexpr Twips kCommand3{1560, 60, 975, 405};
+constexpr Twips kCommand4{1590, 510, 1425, 285};
+constexpr Twips kLabel3{60, 2190, 1245, 225};
+
+// The client area ends a little below the lowest control of the mode shown, so that the window
+// has neither a cut control nor an empty band at its foot.
+constexpr int kClientWidth = 3210;
+constexpr int kFootMargin = 75;
+constexpr int bottomOf(const Twips& place) {
+    return place.top + place.height;
+}
+constexpr int kNumberToTimeHeight = bottomOf(kCommand2) + kFootMargin;
+constexpr int kTimeToNumberHeight = bottomOf(kLabel3) + kFootMargin;
+
+constexpr int kText1MaxLength = 9;
+constexpr std::size_t kDaysRow = 3;
+
+Twips rowPlace(Twips place, std::size_t row) {
+    place.top += kRowPitch * static_cast<int>(row);
+    return place;
+}
+
+template <typename Control>
+Control* add(WindowFrame& frame, Control* control, const Twips& place, const char* name,
+             int index = -1) {
+    nameControl(*control, name, index);
+    frame.layout.place(*control, place);
+    return control;
+}
+
+QPushButton* addButton(WindowFrame& frame, const QString& caption, const Twips& place,
+                       const char* name) {
+    auto* button = add(frame, new QPushButton(caption, frame.surface), place, name);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QAction* addModeItem(QMenu& menu, const char* name, const char* caption, QKeyCombination key) {
+    QAction* item = menu.addAction(QString::fromUtf8(caption));
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(QKeySequence(key));
+    item->setCheckable(true);
+    return item;
+}
+
+// Focus that leaves because the whole window gives way (to another program, to a box of its own,
+// to a menu) has not been moved away by the user.
+bool leftByTheUser(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+Form2::Form2(Prompts& prompts, QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts), m_frame(setUpWindowFrame(*this, WindowId::Form2)) {
+    buildNumberToTime();
+    buildTimeToNumber();
+    buildOptionsMenu();
+    changeMode(TimeMode::NumberToTime);
+    finishWindowFrame(m_frame, WindowId::Form2, kNumberToTimeHeight);
+}
+
+void Form2::buildNumberToTime() {
+    QWidget* surface = m_frame.surface;
+    m_label2 = add(m_frame, new QLabel(QStringLiteral("Number here:"), surface), kLabel2, "Label2");
+    m_text1 = add(m_frame, new QLineEdit(surface), kText1, "Text1");
+    m_text1->setMaxLength(kText1MaxLength);
+    m_text1->setAccessibleName(QStringLiteral("Seconds to convert"));
+    m_command1 = addButton(m_frame, QStringLiteral("Convert"), kCommand1, "Command1");
+    m_label1 = add(m_frame, new QLabel(surface), kLabel1, "Label1");
+    m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_label1->setWordWrap(true);
+    m_command2 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand2, "Command2");
+    m_command2->setEnabled(false);
+
+    QWidget::setTabOrder(m_text1, m_command1);
+    QWidget::setTabOrder(m_command1, m_command2);
+    connect(m_command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(m_command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+}
+
+void Form2::buildTimeToNumber() {
+    QWidget* surface = m_frame.surface;
+    QWidget* previous = m_command2;
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        const int index = static_cast<int>(i);
+        const QString caption = toQtText(kTimeUnits[i].rowCaption);
+        m_check1[i] = add(m_frame, new QCheckBox(caption, surface), rowPlace(kCheck1Row0, i),
+                          "Check1", index);
+        m_check1[i]->setAccessibleName(caption);
+        m_text2[i] = add(m_frame, new QLineEdit(surface), rowPlace(kText2Row0, i), "Text2", index);
+        m_text2[i]->setMaxLength(i == kDaysRow ? 1 : 2);
+        m_text2[i]->setAccessibleName(caption + QStringLiteral(" amount"));
+        m_text2[i]->installEventFilter(this);
+        QWidget::setTabOrder(previous, m_check1[i]);
+        QWidget::setTabOrder(m_check1[i], m_text2[i]);
+        previous = m_text2[i];
+    }
+    m_command3 = addButton(m_frame, QStringLiteral("Convert"), kCommand3, "Command3");
+    m_command4 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand4, "Command4");
+    m_command4->setEnabled(false);
+    m_label3 = add(m_frame, new QLabel(surface), kLabel3, "Label3");
+
+    QWidget::setTabOrder(previous, m_command3);
+    QWidget::setTabOrder(m_command3, m_command4);
+    connect(m_command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    connect(m_command4, &QPushButton::clicked, this, &Form2::Command4_Click);
+}
+
+void Form2::buildOptionsMenu() {
+    QMenu* mnuOpts = menuBar()->addMenu(QStringLiteral("&Options"));
+    nameControl(*mnuOpts, "mnuOpts");
+    m_mnuNT = addModeItem(*mnuOpts, "mnuNT", "&Number to Time Converter", Qt::CTRL | Qt::Key_N);
+    m_mnuTN = addModeItem(*mnuOpts, "mnuTN", "&Time to Number Converter", Qt::CTRL | Qt::Key_T);
+    connect(m_mnuNT, &QAction::triggered, this, &Form2::mnuNT_Click);
+    connect(m_mnuTN, &QAction::triggered, this, &Form2::mnuTN_Click);
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && !m_checkingField) {
+        const auto row = std::find(m_text2.begin(), m_text2.end(), watched);
+        // An amount box hidden with the focus in it was left by the program, not by the user.
+        if (row != m_text2.end() && (*row)->isVisible() &&
+            leftByTheUser(*static_cast<QFocusEvent*>(event))) {
+            // The check runs once the focus has settled: the amount box must have finished losing
+            // the focus before the check may put the focus back into it.
+            const int index = static_cast<int>(row - m_text2.begin());
+            QMetaObject::invokeMethod(
+                this, [this, index] { Text2_LostFocus(index); }, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form2::Command1_Click() {
+    const std::optional<std::int32_t> total =
+        timecore::SecondsFromEntry(toCoreText(m_text1->text()));
+    if (!total) {
+        Errs(0, 7);
+        m_text1->setFocus();
+        return;
+    }
+    m_command2->setEnabled(true);
+    m_label1->setText(toQtText(timecore::BreakDown(*total)));
+}
+
+void Form2::Command2_Click() {
+    if (!m_label1->text().isEmpty())
+        QGuiApplication::clipboard()->setText(m_label1->text());
+}
+
+void Form2::Command3_Click() {
+    std::array<timecore::RowAmount, kUnitCount> rows;
+    for (std::size_t i = 0; i < kUnitCount; ++i)
+        rows[i] = {m_check1[i]->isChecked(), toCoreText(m_text2[i]->text())};
+
+    const timecore::RowSum sum = timecore::SumRows(rows);
+    switch (sum.status) {
+    case timecore::SumStatus::Converted:
+        m_label3->setText(toQtText(numeric::IntegerText(sum.total)));
+        m_command4->setEnabled(true);
+        break;
+    case timecore::SumStatus::NothingToConvert:
+        Errs(0, 8);
+        break;
+    case timecore::SumStatus::TooBig:
+        report(timecore::TotalTooBigMessage());
+        break;
+    }
+}
+
+void Form2::Command4_Click() {
+    QGuiApplication::clipboard()->setText(m_label3->text());
+}
+
+void Form2::mnuNT_Click() {
+    changeMode(TimeMode::NumberToTime);
+}
+
+void Form2::mnuTN_Click() {
+    changeMode(TimeMode::TimeToNumber);
+}
+
+void Form2::Text2_LostFocus(int Index) {
+    const QScopedValueRollback checking(m_checkingField, true);
+    const auto row = static_cast<std::size_t>(Index);
+    if (timecore::AmountOutOfRange(row, toCoreText(m_text2[row]->text())))
+        Errs(Index, Index);
+}
+
+void Form2::changeMode(TimeMode mode) {
+    const bool toNumber = mode == TimeMode::TimeToNumber;
+    for (QWidget* control :
+         std::array<QWidget*, 5>{m_label2, m_text1, m_command1, m_label1, m_command2})
+        control->setVisible(!toNumber);
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        m_check1[i]->setVisible(toNumber);
+        m_text2[i]->setVisible(toNumber);
+    }
+    for (QWidget* control : std::array<QWidget*, 3>{m_command3, m_command4, m_label3})
+        control->setVisible(toNumber);
+
+    m_frame.layout.setClientSize(kClientWidth,
+                                 toNumber ? kTimeToNumberHeight : kNumberToTimeHeight);
+    m_mnuTN->setChecked(toNumber);
+    m_mnuNT->setChecked(!toNumber);
+    if (toNumber)
+        m_check1[0]->setFocus();
+    else
+        m_text1->setFocus();
+    setWindowTitle(toNumber ? QStringLiteral("Time to Numbers Converter")
+                            : QStringLiteral("Number to Time Converter"));
+}
+
+void Form2::Errs(int Index, int ErrNum) {
+    const auto row = static_cast<std::size_t>(Index);
+    report(timecore::ErrsMessage(ErrNum, toCoreText(m_text2[row]->text())));
+    if (ErrNum < 7)
+        m_text2[row]->setFocus();
+}
+
+void Form2::report(std::u16string_view message) {
+    m_prompts.showMessage(this, windowTitle(), toQtText(message), Prompts::Icon::Critical);
 }

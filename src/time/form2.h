@@ -1,6 +1,24 @@
 #pragma once
 
+// The time window. In its first mode it breaks a count of seconds down into years, months,
+// weeks, days, hours, minutes and seconds; in its second it adds amounts of those units up into
+// seconds. The Options menu switches between the two; both keep their contents while hidden.
+
+#include "frame/window_frame.h"
+#include "time/time_units.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <string_view>
+
+QT_BEGIN_NAMESPACE
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+QT_END_NAMESPACE
 
 class Prompts;
 
@@ -9,6 +27,49 @@ class Form2 : public QMainWindow {
 public:
     explicit Form2(Prompts& prompts, QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void mnuNT_Click();
+    void mnuTN_Click();
+    void Text2_LostFocus(int Index);
+
 private:
+    enum class TimeMode { NumberToTime, TimeToNumber };
+
+    void buildNumberToTime();
+    void buildTimeToNumber(); // after buildNumberToTime, whose controls come first in tab order
+    void buildOptionsMenu();
+    void changeMode(TimeMode mode);
+    void Errs(int Index, int ErrNum);
+    void report(std::u16string_view message);
+
     Prompts& m_prompts;
+    WindowFrame m_frame;
+
+    // Number to time.
+    QLabel* m_label2;
+    QLineEdit* m_text1;
+    QPushButton* m_command1;
+    QLabel* m_label1;
+    QPushButton* m_command2;
+
+    // Time to number, one row per unit.
+    std::array<QCheckBox*, timecore::kUnitCount> m_check1{};
+    std::array<QLineEdit*, timecore::kUnitCount> m_text2{};
+    QPushButton* m_command3;
+    QPushButton* m_command4;
+    QLabel* m_label3;
+
+    QAction* m_mnuNT;
+    QAction* m_mnuTN;
+
+    // Set while a field check runs: the focus it moves, and the box it shows, are not the user
+    // leaving another field.
+    bool m_checkingField = false;
 };
