@@ -1,8 +1,114 @@
 #include "currency/form3.h"
 
+#include "controls/text_lock.h"
+#include "currency/currency_text.h"
+#include "currency/rate_keeping.h"
+#include "currency/rate_store.h"
+#include "frame/prompts.h"
+#include "frame/qt_text.h"
 #include "frame/window_frame.h"
+#include "numeric/numeric_error.h"
 
-Form3::Form3(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts(prompts) {
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+Form3::Form3(Prompts& prompts, QWidget* parent) : Form3(prompts, ProgramRateFolder(), parent) {}
+
+Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts) {
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form3);
+    QWidget* surface = frame.surface;
+
+    const QString optionCaptions[2] = {QStringLiteral("$USD to \u20AANis"),
+                                       QStringLiteral("\u20AANis to $USD")};
+    const int optionTops[2] = {90, 390};
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(optionCaptions[i], surface);
+        nameControl(*Option1[i], "Option1", i);
+        Option1[i]->setAccessibleName(optionCaptions[i]);
+        frame.layout.place(*Option1[i], {30, optionTops[i], 1365, 225});
+    }
+    Option1[0]->setChecked(true);
+
+    Label1 = new QLabel(surface);
+    nameControl(*Label1, "Label1");
+    frame.layout.place(*Label1, {30, 690, 2550, 195});
+
+    Command1 = new QPushButton(QStringLiteral("Change"), surface);
+    nameControl(*Command1, "Command1");
+    Command1->setAccessibleName(QStringLiteral("Change currency"));
+    frame.layout.place(*Command1, {30, 960, 915, 315});
+
+    Label2 = new QLabel(QStringLiteral("Number to convert:"), surface);
+    nameControl(*Label2, "Label2");
+    frame.layout.place(*Label2, {30, 1350, 1365, 195});
+
+    TextLock1 = new TextLock(surface);
+    nameControl(*TextLock1, "TextLock1");
+    TextLock1->setAccessibleName(QStringLiteral("Number to convert"));
+    TextLock1->ReadProperties({{QStringLiteral("Text"), QString()}});
+    frame.layout.place(*TextLock1, {1440, 1290, 1065, 285});
+
+    Command2 = new QPushButton(QStringLiteral("Convert"), surface);
+    nameControl(*Command2, "Command2");
+    Command2->setAccessibleName(QStringLiteral("Convert"));
+    frame.layout.place(*Command2, {2550, 1290, 1065, 315});
+
+    Label3 = new QLabel(QStringLiteral("Converted value:"), surface);
+    nameControl(*Label3, "Label3");
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frame.layout.place(*Label3, {30, 1620, 3585, 825});
+
+    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+    setTabOrder(Option1[0], Option1[1]);
+    setTabOrder(Option1[1], Command1);
+    setTabOrder(Command1, TextLock1);
+    setTabOrder(TextLock1, Command2);
+
+    // Loading before the layout is fixed sizes Label1, and the window, to the rate's caption.
+    Form_Load(rateFolder);
     finishWindowFrame(frame, WindowId::Form3);
+    TextLock1->setFocus();
+}
+
+void Form3::Form_Load(const QString& rateFolder) {
+    RatePath = RatePathIn(rateFolder);
+    Rate = LoadRate(m_prompts, *this, RatePath);
+    Label1->setText(toQtText(currency::RateCaption(Rate)));
+}
+
+void Form3::Command1_Click() {
+    const std::optional<float> changed = ChangeRate(m_prompts, *this, RatePath);
+    if (!changed)
+        return;
+    Rate = *changed;
+    Label1->setText(toQtText(currency::RateCaption(Rate)));
+    // Sized to its text: a longer rate must not be cut.
+    Label1->resize(Label1->sizeHint().width(), Label1->height());
+}
+
+void Form3::Command2_Click() {
+    const QString amount = TextLock1->Text();
+    QString problem;
+    if (amount.isEmpty()) {
+        problem = QStringLiteral("You must enter a value to convert");
+    } else {
+        const auto direction = Option1[0]->isChecked() ? currency::Direction::DollarsToShekels
+                                                       : currency::Direction::ShekelsToDollars;
+        try {
+            Label3->setText(
+                toQtText(currency::ConversionSentence(toCoreText(amount), Rate, direction)));
+            return;
+        } catch (const numeric::NumericError& error) {
+            problem = error.kind() == numeric::NumericErrorKind::DivisionByZero
+                          ? QStringLiteral("The currency rate is 0: set a rate with Change first.")
+                          : QStringLiteral("The value is too large to convert.");
+        }
+    }
+    m_prompts.showMessage(this, windowTitle(), QStringLiteral("Error!\r\n\r\n") + problem,
+                          Prompts::Icon::Critical);
+    TextLock1->setFocus();
 }

@@ -21,22 +21,21 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on the first free display number and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (so that parallel tests never share one) and
+# exports DISPLAY once the server answers.
 start_display() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 100); do
+    local number_file="$E2E_DIR/display" i
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
+        >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 100); do
+        if [ -s "$number_file" ]; then
+            export DISPLAY=":$(head -n 1 "$number_file")"
             xdotool getmouselocation >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        fail "Xvfb did not start on :$n"
+        fi
+        sleep 0.1
     done
-    fail "no free display number"
+    fail "Xvfb did not start"
 }
 
 # Copies the program into a folder of its own and starts it there. Sets APP_DIR and APP_PID.
@@ -112,4 +111,37 @@ expect_clipboard() {
         sleep 0.1
     done
     fail "clipboard holds '$got', expected '$want'"
+}
+
+# Clicks the middle of a control given by its design place in twips (left top width height) in a
+# window whose client area is designed as client_width x client_height twips, with mouse button 1
+# or the one given last. The window may be drawn larger than the design, so the scale is measured
+# from its width; the menu bar is whatever the window has above its client area.
+click_twips() {
+    local window=$1 client_width=$2 client_height=$3 left=$4 top=$5 width=$6 height=$7
+    local button=${8:-1}
+    local size x y
+    size=$(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '/^WIDTH=/ {w = $2} /^HEIGHT=/ {h = $2} END {print w, h}')
+    read -r x y < <(awk -v size="$size" -v cw="$client_width" -v ch="$client_height" \
+        -v l="$left" -v t="$top" -v w="$width" -v h="$height" 'BEGIN {
+            split(size, s, " "); scale = s[1] / cw; menu = s[2] - ch * scale
+            printf "%d %d\n", (l + w / 2) * scale, menu + (t + h / 2) * scale }')
+    xdotool mousemove --window "$window" "$x" "$y" click "$button"
+    sleep 0.3
+}
+
+# How many windows with exactly this title are on screen.
+window_count() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+# Waits until exactly this many windows with this title are on screen.
+wait_window_count() {
+    local title=$1 want=$2 i
+    for i in $(seq 1 150); do
+        [ "$(window_count "$title")" = "$want" ] && return 0
+        sleep 0.1
+    done
+    fail "$(window_count "$title") windows titled '$title', expected $want"
 }
