@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Debian package installs a program that starts and keeps its rate where a user who cannot
+# write the program's folder can: in the per-user configuration folder.
+source "$(dirname "$0")/e2e_lib.sh"
+: "${BUILD_DIR:?BUILD_DIR must name the build folder}"
+
+chmod 755 "$E2E_DIR"
+cpack -G DEB -B "$E2E_DIR/package" --config "$BUILD_DIR/CPackConfig.cmake" >"$E2E_DIR/cpack.log" 2>&1 ||
+    fail "cpack failed: $(tail -n 5 "$E2E_DIR/cpack.log")"
+deb=$(ls "$E2E_DIR"/package/*.deb)
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt Widgets"
+
+root="$E2E_DIR/root"
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/converter usr/share/applications/org.converter.Converter.desktop \
+    usr/share/metainfo/org.converter.Converter.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/org.converter.Converter.svg; do
+    [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+
+# An ordinary user, for whom the installed program's folder is read-only.
+home="$E2E_DIR/home"
+mkdir -p "$home"
+chown nobody "$home"
+start_display
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$home" PATH=/usr/bin:/bin \
+    "$root/usr/bin/converter" >"$E2E_DIR/app.log" 2>&1 &
+APP_PID=$!
+E2E_PIDS+=("$APP_PID")
+
+wait_window "Temprature converter" >/dev/null
+keys ctrl+F3
+wait_window "New Currency" >/dev/null
+type_text "4.21"
+keys Return
+wait_window "Currency Converter" >/dev/null
+
+rate_file="$home/.config/converter/CC.ini"
+[ -f "$rate_file" ] || fail "no rate file in the per-user folder: $(find "$home" -type f)"
+[ "$(cat "$rate_file")" = "4.21|" ] || fail "the rate file holds '$(cat "$rate_file")'"
+[ ! -e "$root/usr/bin/CC.ini" ] || fail "the rate file was written beside the installed program"
+
+keys ctrl+x
+wait_program_exit
+echo "installed package: ok"
