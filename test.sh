@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Exits non-zero on any failure.
+# Installs what is missing, builds, and runs every test: once in the Release build, and once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -7,6 +8,15 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 ensure_comma_locale
 
-cmake --preset default -DCONVERTER_BUILD_TESTS=ON
-cmake --build --preset default -j "$(nproc)"
-ctest --preset default -j "$(nproc)"
+jobs=$(nproc)
+for preset in default sanitize; do
+    echo "== $preset build"
+    cmake --preset "$preset" -DCONVERTER_BUILD_TESTS=ON
+    cmake --build --preset "$preset" -j "$jobs"
+done
+
+echo "== tests, Release build"
+ctest --preset default -j "$jobs"
+# The package test builds and unpacks a .deb: that is the Release build's job alone.
+echo "== tests, sanitizer build"
+ctest --preset sanitize -j "$jobs" -E '^e2e_installed_package$'

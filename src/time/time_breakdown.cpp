@@ -30,6 +30,8 @@ std::optional<std::int32_t> SecondsFromEntry(std::u16string_view entry) {
 }
 
 std::u16string BreakDown(std::int32_t total) {
+    if (total < 1)
+        return {}; // nothing to break down, and no unit text to close
     std::u16string result;
     // The exact whole quotient: a count read from a rounded quotient could exceed what is left
     // and drive the remainder below zero just short of a whole multiple of a unit.

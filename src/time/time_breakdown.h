@@ -14,7 +14,7 @@ namespace timecore {
 std::optional<std::int32_t> SecondsFromEntry(std::u16string_view entry);
 
 // "1 year, 1 month, 1 day." for 31536000: every unit with a count, largest first, the last one
-// closing the sentence. total must be at least 1.
+// closing the sentence. A total below 1 gives the empty text.
 std::u16string BreakDown(std::int32_t total);
 
 } // namespace timecore

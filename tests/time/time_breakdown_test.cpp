@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -70,6 +71,17 @@ TEST(NumberToTime, RefusesEntriesThatAreNotAWholeCountOfSeconds) {
     for (const std::u16string& entry : entries) {
         SCOPED_TRACE("entry \"" + Narrow(entry) + "\"");
         EXPECT_EQ(SecondsFromEntry(entry), std::nullopt);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(NumberToTime, NothingToBreakDownGivesTheEmptyText) {
+    for (const std::int32_t total : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(total);
+        EXPECT_EQ(BreakDown(total), u"");
     }
 }
 
