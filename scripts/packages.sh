@@ -2,7 +2,10 @@
 # ensure_packages NAME...; it uses sudo when not run as root.
 
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev python3-pyatspi at-spi2-core dbus)
+# The libFuzzer build of the fuzz preset, and the benchmarks of bench/.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb)
 
 ensure_packages() {
     local missing=() package

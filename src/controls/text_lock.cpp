@@ -61,6 +61,9 @@ QString typeableOnly(const QString& text) {
 
 TextLock::TextLock(QWidget* parent) : QWidget(parent), m_text1(new QLineEdit(this)) {
     m_text1->setObjectName(QStringLiteral("Text1"));
+    // The keys it refuses make no sound or sign, so a screen reader user is told up front.
+    m_text1->setAccessibleDescription(
+        QStringLiteral("Only digits, space, point and minus are accepted"));
     m_text1->move(0, 0);
     m_text1->installEventFilter(this);
     setFocusProxy(m_text1);

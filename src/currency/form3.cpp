@@ -22,11 +22,14 @@ Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
 
     const QString optionCaptions[2] = {QStringLiteral("$USD to \u20AANis"),
                                        QStringLiteral("\u20AANis to $USD")};
+    // A screen reader spells the signs out; the names say the currencies.
+    const QString optionNames[2] = {QStringLiteral("US dollars to new shekels"),
+                                    QStringLiteral("New shekels to US dollars")};
     const int optionTops[2] = {90, 390};
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(optionCaptions[i], surface);
         nameControl(*Option1[i], "Option1", i);
-        Option1[i]->setAccessibleName(optionCaptions[i]);
+        Option1[i]->setAccessibleName(optionNames[i]);
         frame.layout.place(*Option1[i], {30, optionTops[i], 1365, 225});
     }
     Option1[0]->setChecked(true);
@@ -38,6 +41,8 @@ Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
     Command1 = new QPushButton(QStringLiteral("Change"), surface);
     nameControl(*Command1, "Command1");
     Command1->setAccessibleName(QStringLiteral("Change currency"));
+    Command1->setAccessibleDescription(
+        QStringLiteral("Asks for a new rate, in new shekels for one US dollar"));
     frame.layout.place(*Command1, {30, 960, 915, 315});
 
     Label2 = new QLabel(QStringLiteral("Number to convert:"), surface);
@@ -46,7 +51,11 @@ Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
 
     TextLock1 = new TextLock(surface);
     nameControl(*TextLock1, "TextLock1");
-    TextLock1->setAccessibleName(QStringLiteral("Number to convert"));
+    // Screen readers read the box inside the field, which takes the focus; the field keeps the
+    // name too, for tools that stop at it.
+    const QString inputName = QStringLiteral("Number to convert");
+    TextLock1->setAccessibleName(inputName);
+    TextLock1->focusProxy()->setAccessibleName(inputName);
     TextLock1->ReadProperties({{QStringLiteral("Text"), QString()}});
     frame.layout.place(*TextLock1, {1440, 1290, 1065, 285});
 
@@ -63,6 +72,7 @@ Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
 
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
+    // Top to bottom as laid out; the chain is a ring, so from the input it runs on to Convert.
     setTabOrder(Option1[0], Option1[1]);
     setTabOrder(Option1[1], Command1);
     setTabOrder(Command1, TextLock1);

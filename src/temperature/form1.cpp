@@ -36,11 +36,13 @@ constexpr std::array<OptionDesign, 6> kOptions{{
 struct CommandDesign {
     const char* caption;
     Twips place;
+    // For assistive tools, where the caption leaves out what the button acts on.
+    const char* accessibleDescription;
 };
 
 constexpr std::array<CommandDesign, 2> kCommands{{
-    {"Convert", {1350, 510, 1125, 315}},
-    {"Copy to clipboard", {2580, 510, 1455, 315}},
+    {"Convert", {1350, 510, 1125, 315}, "Converts the temperature in the chosen direction"},
+    {"Copy to clipboard", {2580, 510, 1455, 315}, "Copies the converted temperature"},
 }};
 
 constexpr int kConvert = 0;
@@ -51,6 +53,8 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form1);
 
     // Controls are created in their tab order: the input, the buttons, the directions, the result.
+    // Convert comes straight after the input, so that typing, Tab and Space convert; the read-only
+    // result stays a stop so that it can be selected, copied, and read again by a screen reader.
     m_textLock1 = new TextLock(frame.surface);
     nameControl(*m_textLock1, "TextLock1");
     m_textLock1->focusProxy()->setAccessibleName(QStringLiteral("Temperature to convert"));
@@ -61,6 +65,8 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
         auto* command = new QPushButton(QString::fromUtf8(kCommands[index].caption), frame.surface);
         nameControl(*command, "Command1", index);
         command->setAccessibleName(command->text());
+        command->setAccessibleDescription(
+            QString::fromUtf8(kCommands[index].accessibleDescription));
         command->installEventFilter(this);
         connect(command, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
         frame.layout.place(*command, kCommands[index].place);
@@ -85,6 +91,8 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
     nameControl(*m_text1, "Text1");
     m_text1->setReadOnly(true);
     m_text1->setAccessibleName(QStringLiteral("Converted temperature"));
+    m_text1->setAccessibleDescription(
+        QStringLiteral("Result of the last conversion, to two decimal places; read-only"));
     frame.layout.place(*m_text1, {2910, 120, 1125, 315});
 
     finishWindowFrame(frame, WindowId::Form1);

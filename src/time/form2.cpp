@@ -55,6 +55,11 @@ constexpr int kTimeToNumberHeight = bottomOf(kLabel3) + kFootMargin;
 constexpr int kText1MaxLength = 9;
 constexpr std::size_t kDaysRow = 3;
 
+// Every other calculator counts in calendar averages; without this note our months and years
+// would look wrong.
+const QString kCalendarNote =
+    QStringLiteral("A month is 4 weeks and a year is 12 such months (336 days).");
+
 Twips rowPlace(Twips place, std::size_t row) {
     place.top += kRowPitch * static_cast<int>(row);
     return place;
@@ -68,10 +73,13 @@ Control* add(WindowFrame& frame, Control* control, const Twips& place, const cha
     return control;
 }
 
+// Both modes have a Convert and a Copy button; the description tells assistive tools which is
+// which.
 QPushButton* addButton(WindowFrame& frame, const QString& caption, const Twips& place,
-                       const char* name) {
+                       const char* name, const QString& description) {
     auto* button = add(frame, new QPushButton(caption, frame.surface), place, name);
     button->setAccessibleName(caption);
+    button->setAccessibleDescription(description);
     return button;
 }
 
@@ -106,11 +114,17 @@ void Form2::buildNumberToTime() {
     m_text1 = add(m_frame, new QLineEdit(surface), kText1, "Text1");
     m_text1->setMaxLength(kText1MaxLength);
     m_text1->setAccessibleName(QStringLiteral("Seconds to convert"));
-    m_command1 = addButton(m_frame, QStringLiteral("Convert"), kCommand1, "Command1");
+    m_text1->setAccessibleDescription(QStringLiteral("A number of seconds, at least 1"));
+    m_text1->setToolTip(kCalendarNote);
+    m_command1 = addButton(m_frame, QStringLiteral("Convert"), kCommand1, "Command1",
+                           QStringLiteral("Breaks the seconds down into years, months, weeks, "
+                                          "days, hours, minutes and seconds"));
     m_label1 = add(m_frame, new QLabel(surface), kLabel1, "Label1");
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label1->setWordWrap(true);
-    m_command2 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand2, "Command2");
+    m_label1->setToolTip(kCalendarNote);
+    m_command2 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand2, "Command2",
+                           QStringLiteral("Copies the breakdown, once there is one"));
     m_command2->setEnabled(false);
 
     QWidget::setTabOrder(m_text1, m_command1);
@@ -128,18 +142,26 @@ void Form2::buildTimeToNumber() {
         m_check1[i] = add(m_frame, new QCheckBox(caption, surface), rowPlace(kCheck1Row0, i),
                           "Check1", index);
         m_check1[i]->setAccessibleName(caption);
+        // Assistive tools read the tooltip as the box's description.
+        m_check1[i]->setToolTip(kCalendarNote);
         m_text2[i] = add(m_frame, new QLineEdit(surface), rowPlace(kText2Row0, i), "Text2", index);
         m_text2[i]->setMaxLength(i == kDaysRow ? 1 : 2);
         m_text2[i]->setAccessibleName(caption + QStringLiteral(" amount"));
+        m_text2[i]->setAccessibleDescription(QStringLiteral("Number of %1, 1 to %2")
+                                                 .arg(caption.toLower())
+                                                 .arg(kTimeUnits[i].limit));
         m_text2[i]->installEventFilter(this);
         QWidget::setTabOrder(previous, m_check1[i]);
         QWidget::setTabOrder(m_check1[i], m_text2[i]);
         previous = m_text2[i];
     }
-    m_command3 = addButton(m_frame, QStringLiteral("Convert"), kCommand3, "Command3");
-    m_command4 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand4, "Command4");
+    m_command3 = addButton(m_frame, QStringLiteral("Convert"), kCommand3, "Command3",
+                           QStringLiteral("Adds the ticked amounts up into seconds"));
+    m_command4 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand4, "Command4",
+                           QStringLiteral("Copies the total, once there is one"));
     m_command4->setEnabled(false);
     m_label3 = add(m_frame, new QLabel(surface), kLabel3, "Label3");
+    m_label3->setToolTip(kCalendarNote);
 
     QWidget::setTabOrder(previous, m_command3);
     QWidget::setTabOrder(m_command3, m_command4);

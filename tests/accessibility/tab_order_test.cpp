@@ -1,0 +1,211 @@
+// The keyboard path through every window and mode: where the focus is when the window is shown,
+// and where Tab and Shift+Tab take it from there.
+//
+// The read-only result box of the temperature window is a stop on purpose: from there its value
+// can be selected and copied, and a screen reader can read it again. Labels are never stops. Of a
+// group of options, Tab stops at the selected one only, as the toolkit does; the arrow keys move
+// within the group.
+
+#include "fake_prompts.h"
+#include "frame/window_switcher.h"
+#include "modal_watchdog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+// What is done to the window once it is shown, before its Tab chain is walked.
+enum class Before { Nothing, ConvertSeconds, SwitchToTimeToNumber };
+
+Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(Before)
+
+namespace {
+
+QString rateFile() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
+}
+
+// A control by the name its window gives it; the box inside a numeric-entry field goes by the
+// field's name.
+QString stopName(const QWidget* widget) {
+    if (!widget)
+        return QStringLiteral("(nothing)");
+    const QWidget* parent = widget->parentWidget();
+    if (parent && parent->focusProxy() == widget)
+        return parent->objectName();
+    return widget->objectName();
+}
+
+// Presses key in the focus widget until the focus comes back to where it started, and gives the
+// stops in the order met, the starting one first; a null stop ends a walk that lost the focus or
+// never came back.
+QList<QWidget*> walk(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    constexpr int kMostStops = 40;
+    QWidget* const start = QApplication::focusWidget();
+    QList<QWidget*> stops{start};
+    for (int press = 0; press < kMostStops && stops.last(); ++press) {
+        QTest::keyClick(stops.last(), key, modifiers);
+        // Lets the focus-loss checks of the amount boxes run, as they would between two presses.
+        QCoreApplication::processEvents();
+        if (QApplication::focusWidget() == start)
+            return stops;
+        stops.append(QApplication::focusWidget());
+    }
+    if (stops.last())
+        stops.append(nullptr); // never came back
+    return stops;
+}
+
+QStringList namesOf(const QList<QWidget*>& stops) {
+    QStringList names;
+    for (const QWidget* stop : stops)
+        names.append(stopName(stop));
+    return names;
+}
+
+// An option that Tab may pass by: one of a group in which another option is selected.
+bool passedOverOption(const QWidget& control) {
+    const auto* option = qobject_cast<const QRadioButton*>(&control);
+    if (!option || option->isChecked())
+        return false;
+    const QList<QRadioButton*> siblings =
+        option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [](const QRadioButton* sibling) { return sibling->isChecked(); });
+}
+
+// The inputs, buttons, options and check boxes a keyboard user must be able to reach.
+QStringList reachableControls(const QMainWindow& window) {
+    QStringList names;
+    const QList<QWidget*> all = window.centralWidget()->findChildren<QWidget*>();
+    for (const QWidget* control : all) {
+        const bool kind = qobject_cast<const QLineEdit*>(control) ||
+                          qobject_cast<const QAbstractButton*>(control);
+        if (kind && control->isVisible() && control->isEnabled() && !passedOverOption(*control))
+            names.append(stopName(control));
+    }
+    return names;
+}
+
+} // namespace
+
+class TabOrderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabRunsThroughEveryControlAndBack_data();
+    void tabRunsThroughEveryControlAndBack();
+
+private:
+    QMainWindow* show(WindowId id);
+
+    std::unique_ptr<FakePrompts> m_prompts;
+    std::unique_ptr<WindowSwitcher> m_switcher;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+void TabOrderTest::init() {
+    // The currency window keeps its rate beside the program: start without one and answer its
+    // prompt.
+    QFile::remove(rateFile());
+    m_prompts = std::make_unique<FakePrompts>();
+    m_prompts->queueAnswer(QStringLiteral("4.21"));
+    m_switcher = std::make_unique<WindowSwitcher>(*m_prompts);
+    m_watchdog = std::make_unique<ModalWatchdog>();
+    m_switcher->start();
+    QVERIFY(QTest::qWaitForWindowActive(m_switcher->current()));
+}
+
+void TabOrderTest::cleanup() {
+    QVERIFY2(m_watchdog->closedDialogs.isEmpty(),
+             qPrintable(m_watchdog->closedDialogs.join(QLatin1String(", "))));
+    QCOMPARE(m_prompts->unexpectedQuestions, 0);
+    m_switcher.reset();
+    m_watchdog.reset();
+    m_prompts.reset();
+    QFile::remove(rateFile());
+}
+
+QMainWindow* TabOrderTest::show(WindowId id) {
+    if (id != WindowId::Form1)
+        m_switcher->SwitchTo(id);
+    QMainWindow* window = m_switcher->current();
+    if (window)
+        (void)QTest::qWaitForWindowActive(window);
+    return window;
+}
+
+void TabOrderTest::tabRunsThroughEveryControlAndBack_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<QStringList>("chain");
+
+    QTest::newRow("temperature") << WindowId::Form1 << Before::Nothing
+                                 << QStringList{"TextLock1", "Command1_0", "Command1_1",
+                                                "Option1_0", "Text1"};
+    // Copy is disabled until there is something to copy.
+    QTest::newRow("number to time")
+        << WindowId::Form2 << Before::Nothing << QStringList{"Text1", "Command1"};
+    QTest::newRow("number to time, after a conversion")
+        << WindowId::Form2 << Before::ConvertSeconds
+        << QStringList{"Text1", "Command1", "Command2"};
+    QStringList rows;
+    for (int row = 0; row < 7; ++row)
+        rows << QStringLiteral("Check1_%1").arg(row) << QStringLiteral("Text2_%1").arg(row);
+    QTest::newRow("time to number")
+        << WindowId::Form2 << Before::SwitchToTimeToNumber << rows + QStringList{"Command3"};
+    QTest::newRow("currency") << WindowId::Form3 << Before::Nothing
+                              << QStringList{"TextLock1", "Command2", "Option1_0", "Command1"};
+}
+
+void TabOrderTest::tabRunsThroughEveryControlAndBack() {
+    QFETCH(WindowId, window);
+    QFETCH(Before, before);
+    QFETCH(QStringList, chain);
+
+    QMainWindow* shown = show(window);
+    QVERIFY(shown);
+    if (before == Before::ConvertSeconds) {
+        shown->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("3661"));
+        shown->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    } else if (before == Before::SwitchToTimeToNumber) {
+        shown->findChild<QAction*>(QStringLiteral("mnuTN"))->trigger();
+    }
+    QTRY_COMPARE(stopName(QApplication::focusWidget()), chain.first());
+
+    const QList<QWidget*> forward = walk(Qt::Key_Tab, Qt::NoModifier);
+    QCOMPARE(namesOf(forward), chain);
+    for (const QWidget* stop : forward) {
+        QVERIFY2(!qobject_cast<const QLabel*>(stop), qPrintable(stopName(stop)));
+        QVERIFY2(stop->isVisible() && stop->isEnabled(), qPrintable(stopName(stop)));
+    }
+    QStringList unreached = reachableControls(*shown);
+    for (const QString& name : chain)
+        unreached.removeAll(name);
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QLatin1String(", "))));
+
+    QStringList backward{chain.first()};
+    for (auto stop = chain.crbegin(); stop != chain.crend() - 1; ++stop)
+        backward.append(*stop);
+    QCOMPARE(namesOf(walk(Qt::Key_Backtab, Qt::ShiftModifier)), backward);
+
+    QVERIFY(m_prompts->messages.isEmpty());
+}
+
+QTEST_MAIN(TabOrderTest)
+#include "tab_order_test.moc"
