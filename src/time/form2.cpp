@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -186,9 +187,9 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
             leftByTheUser(*static_cast<QFocusEvent*>(event))) {
             // The check runs once the focus has settled: the amount box must have finished losing
             // the focus before the check may put the focus back into it.
-            const int index = static_cast<int>(row - m_text2.begin());
+            m_pendingFieldCheck = static_cast<int>(row - m_text2.begin());
             QMetaObject::invokeMethod(
-                this, [this, index] { Text2_LostFocus(index); }, Qt::QueuedConnection);
+                this, [this] { runPendingFieldCheck(); }, Qt::QueuedConnection);
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -211,7 +212,19 @@ void Form2::Command2_Click() {
         QGuiApplication::clipboard()->setText(m_label1->text());
 }
 
+// A click on a button can arrive before the check of the box it took the focus from has run. The
+// check comes first, as the user left the box first; when it reports, the click is spent on its
+// box, so that two boxes never stand on top of each other.
+bool Form2::runPendingFieldCheck() {
+    if (!m_pendingFieldCheck)
+        return false;
+    const int index = *std::exchange(m_pendingFieldCheck, std::nullopt);
+    return Text2_LostFocus(index);
+}
+
 void Form2::Command3_Click() {
+    if (runPendingFieldCheck())
+        return;
     std::array<timecore::RowAmount, kUnitCount> rows;
     for (std::size_t i = 0; i < kUnitCount; ++i)
         rows[i] = {m_check1[i]->isChecked(), toCoreText(m_text2[i]->text())};
@@ -232,6 +245,8 @@ void Form2::Command3_Click() {
 }
 
 void Form2::Command4_Click() {
+    if (runPendingFieldCheck())
+        return;
     QGuiApplication::clipboard()->setText(m_label3->text());
 }
 
@@ -243,11 +258,13 @@ void Form2::mnuTN_Click() {
     changeMode(TimeMode::TimeToNumber);
 }
 
-void Form2::Text2_LostFocus(int Index) {
+bool Form2::Text2_LostFocus(int Index) {
     const QScopedValueRollback checking(m_checkingField, true);
     const auto row = static_cast<std::size_t>(Index);
-    if (timecore::AmountOutOfRange(row, toCoreText(m_text2[row]->text())))
-        Errs(Index, Index);
+    if (!timecore::AmountOutOfRange(row, toCoreText(m_text2[row]->text())))
+        return false;
+    Errs(Index, Index);
+    return true;
 }
 
 void Form2::changeMode(TimeMode mode) {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 QT_BEGIN_NAMESPACE
@@ -37,9 +38,13 @@ private slots:
     void Command4_Click();
     void mnuNT_Click();
     void mnuTN_Click();
-    void Text2_LostFocus(int Index);
+    // True when it reported the field out of range.
+    bool Text2_LostFocus(int Index);
 
 private:
+    // Runs the field check still waiting for the focus to settle, if any; true when it reported
+    // a field out of range.
+    bool runPendingFieldCheck();
     enum class TimeMode { NumberToTime, TimeToNumber };
 
     void buildNumberToTime();
@@ -72,4 +77,6 @@ private:
     // Set while a field check runs: the focus it moves, and the box it shows, are not the user
     // leaving another field.
     bool m_checkingField = false;
+    // The amount box the user has just left, until its check has run.
+    std::optional<int> m_pendingFieldCheck;
 };

@@ -77,6 +77,7 @@ private slots:
     void leavingAnAmountOutOfRangeGivesOneBox_data();
     void leavingAnAmountOutOfRangeGivesOneBox();
     void theFocusPutBackChecksNoOtherAmount();
+    void aClickOnConvertLeavingABadAmountGivesOnlyItsBox();
     void theWindowLosingTheFocusChecksNothing();
     void aRealBoxTakingTheFocusChecksNothingMore();
 
@@ -265,6 +266,22 @@ void Form2TimeToNumberTest::theFocusPutBackChecksNoOtherAmount() {
 
     // Clicking into Months leaves Years; the check puts the focus back, which leaves Months.
     QTest::mouseClick(c.Text2[1], Qt::LeftButton);
+    settle();
+
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QVERIFY(m_prompts->messages.first().text.contains(QLatin1String("The number 40 ")));
+    QCOMPARE(QApplication::focusWidget(), c.Text2[0]);
+}
+
+void Form2TimeToNumberTest::aClickOnConvertLeavingABadAmountGivesOnlyItsBox() {
+    QVERIFY(showActive(*m_window));
+    const Form2Controls& c = *m_controls;
+    fillRows(QStringLiteral("0000000"), {QStringLiteral("40")});
+    c.Text2[0]->setFocus(Qt::TabFocusReason);
+
+    // The click lands before the check of the box it took the focus from could run: the check
+    // still comes first, and the click is spent on its box rather than stacking a second one.
+    QTest::mouseClick(c.Command3, Qt::LeftButton);
     settle();
 
     QCOMPARE(m_prompts->messages.size(), 1);
