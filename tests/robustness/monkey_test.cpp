@@ -1,0 +1,315 @@
+// A long run of random use across the three windows and both modes of the time window. Whatever
+// the user does, the program keeps exactly one window on screen until it is told to end, answers
+// one action with at most one box (and a field check with at most one more) titled as its window
+// is, never opens a real dialog behind the prompts' back, keeps the numeric-entry fields to number
+// characters, and keeps CC.ini whole and in step with the rate the currency window shows.
+//
+// MONKEY_SEED replays a run.
+
+#include "monkey.h"
+
+#include "controls/text_lock.h"
+#include "currency/currency_text.h"
+#include "currency/rate_format.h"
+#include "fake_prompts.h"
+#include "frame/qt_text.h"
+#include "frame/window_switcher.h"
+#include "modal_watchdog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+constexpr int kActions = 20000;
+constexpr std::size_t kLogLength = 40;
+
+const QString kTemperatureCaption = QStringLiteral("Temprature converter");
+const QString kCurrencyCaption = QStringLiteral("Currency Converter");
+const QStringList kEveryScreen{kTemperatureCaption, QStringLiteral("Number to Time Converter"),
+                               QStringLiteral("Time to Numbers Converter"), kCurrencyCaption};
+
+// The switcher opens the currency window on CC.ini beside the program, here the test program.
+QString ratePath() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
+}
+
+// Why the bytes of CC.ini are not a whole rate file, or nothing when they are one.
+QString rateFileProblem(const QByteArray& bytes) {
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9.]+(E[+-][0-9]+)?\\|$"));
+    if (!whole.match(QString::fromLatin1(bytes)).hasMatch())
+        return QStringLiteral("CC.ini holds \"%1\"").arg(QString::fromLatin1(bytes));
+    // Written by the program, the file is the exact text of the rate it gives back.
+    const std::string again = currency::RateFileBytes(currency::RateFromFile(bytes.toStdString()));
+    if (again != bytes.toStdString())
+        return QStringLiteral("CC.ini holds \"%1\", which writes back as \"%2\"")
+            .arg(QString::fromLatin1(bytes), QString::fromStdString(again));
+    return {};
+}
+
+QString visibleWindowsProblem() {
+    QStringList shown;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(topLevel) && topLevel->isVisible())
+            shown << topLevel->windowTitle();
+    }
+    if (shown.size() == 1)
+        return {};
+    return QStringLiteral("windows on screen: [%1]").arg(shown.join(QLatin1String(", ")));
+}
+
+QString numericFieldProblem(const QMainWindow& window) {
+    static const QRegularExpression typeable(QStringLiteral("^[0-9 .-]*$"));
+    for (const TextLock* field : window.findChildren<TextLock*>()) {
+        if (!typeable.match(field->Text()).hasMatch())
+            return QStringLiteral("%1 holds \"%2\"").arg(field->objectName(), field->Text());
+    }
+    return {};
+}
+
+// The currency window shows the rate its file holds: the only writer of the file is that window.
+QString currencyRateProblem(const QMainWindow& window, const QByteArray& stored) {
+    const auto* label1 = window.findChild<QLabel*>(QStringLiteral("Label1"));
+    if (!label1)
+        return QStringLiteral("the currency window has no Label1");
+    const QString expected =
+        toQtText(currency::RateCaption(currency::RateFromFile(stored.toStdString())));
+    if (label1->text() != expected)
+        return QStringLiteral("Label1 reads \"%1\" while CC.ini holds \"%2\"")
+            .arg(label1->text(), QString::fromLatin1(stored));
+    return {};
+}
+
+bool focusInAmountBox() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus->objectName().startsWith(QLatin1String("Text2_"));
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void randomUseKeepsTheProgramSound();
+
+private:
+    void startProgram();
+    void queueAnswerWhenNone();
+    // What the program did in answer to the last action, for the log.
+    QString outcome(qsizetype messagesBefore, qsizetype questionsBefore,
+                    int unexpectedBefore) const;
+    QString problemAfterAction(qsizetype messagesBefore, bool fieldMayCheck) const;
+    void remember(int index, const QString& action);
+    QString failure(int index, const QString& problem) const;
+
+    quint32 m_seed = 0;
+
+    std::unique_ptr<Monkey> m_monkey;
+    std::unique_ptr<FakePrompts> m_prompts;
+    std::unique_ptr<WindowSwitcher> m_switcher;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+    bool m_ended = false;
+    int m_answersQueued = 0;
+    QString m_nextAnswer;
+    std::deque<QString> m_log;
+};
+
+void MonkeyTest::initTestCase() {
+    // The offscreen platform says so at every popup it cannot grab for; the program is not at
+    // fault, and thousands of lines would bury the report.
+    static const QtMessageHandler forward = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.startsWith(QLatin1String("This plugin does not support")))
+                forward(type, context, message);
+        });
+    bool valid = true;
+    m_seed = qEnvironmentVariableIsSet("MONKEY_SEED")
+                 ? qEnvironmentVariable("MONKEY_SEED").toUInt(&valid)
+                 : QRandomGenerator::system()->generate();
+    QVERIFY2(valid, "MONKEY_SEED must be a whole number below 2^32");
+    qInfo("monkey seed %u (replay with MONKEY_SEED=%u)", m_seed, m_seed);
+}
+
+void MonkeyTest::init() {
+    QFile::remove(ratePath());
+    m_monkey = std::make_unique<Monkey>(m_seed);
+    m_prompts = std::make_unique<FakePrompts>();
+    m_watchdog = std::make_unique<ModalWatchdog>();
+    m_answersQueued = 0;
+    m_log.clear();
+    startProgram();
+}
+
+void MonkeyTest::cleanup() {
+    m_switcher.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_watchdog.reset();
+    m_prompts.reset();
+    m_monkey.reset();
+    QFile::remove(ratePath());
+}
+
+void MonkeyTest::startProgram() {
+    m_ended = false;
+    m_switcher = std::make_unique<WindowSwitcher>(*m_prompts);
+    connect(m_switcher.get(), &WindowSwitcher::lastWindowClosed, this, [this] { m_ended = true; });
+    m_switcher->start();
+    QCoreApplication::processEvents();
+}
+
+// Keeps one answer ready for the rate prompt most of the time; a prompt met with none is
+// cancelled, as FakePrompts does.
+void MonkeyTest::queueAnswerWhenNone() {
+    const int answered = int(m_prompts->questions.size()) - m_prompts->unexpectedQuestions;
+    if (m_answersQueued > answered || !m_monkey->chance(85))
+        return;
+    const std::optional<QString> answer = m_monkey->answer();
+    if (answer) {
+        m_prompts->queueAnswer(*answer);
+        m_nextAnswer = QLatin1Char('"') + *answer + QLatin1Char('"');
+    } else {
+        m_prompts->queueCancel();
+        m_nextAnswer = QStringLiteral("Cancel");
+    }
+    ++m_answersQueued;
+}
+
+QString MonkeyTest::outcome(qsizetype messagesBefore, qsizetype questionsBefore,
+                            int unexpectedBefore) const {
+    QString seen;
+    for (qsizetype i = questionsBefore; i < m_prompts->questions.size(); ++i)
+        seen += QStringLiteral(" -> prompt");
+    if (m_prompts->questions.size() > questionsBefore)
+        seen += m_prompts->unexpectedQuestions > unexpectedBefore
+                    ? QStringLiteral(" unanswered")
+                    : QStringLiteral(" answered ") + m_nextAnswer.left(40);
+    for (qsizetype i = messagesBefore; i < m_prompts->messages.size(); ++i)
+        seen +=
+            QStringLiteral(" -> box \"%1\"").arg(m_prompts->messages[i].text.simplified().left(60));
+    return seen;
+}
+
+QString MonkeyTest::problemAfterAction(qsizetype messagesBefore, bool fieldMayCheck) const {
+    if (!m_watchdog->closedDialogs.isEmpty())
+        return QStringLiteral("a real dialog opened: ") +
+               m_watchdog->closedDialogs.join(QLatin1String(", "));
+    const qsizetype boxes = m_prompts->messages.size() - messagesBefore;
+    if (boxes > (fieldMayCheck ? 2 : 1))
+        return QStringLiteral("%1 boxes for one action").arg(boxes);
+
+    QFile file(ratePath());
+    QByteArray stored;
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("CC.ini cannot be read");
+        stored = file.readAll();
+        if (QString problem = rateFileProblem(stored); !problem.isEmpty())
+            return problem;
+    }
+
+    QMainWindow* window = m_switcher->current();
+    if (m_ended)
+        return window ? QStringLiteral("the program ended with a window still open") : QString();
+    if (!window)
+        return QStringLiteral("no window is open, yet the program did not end");
+    if (!window->isVisible())
+        return QStringLiteral("the current window \"%1\" is hidden").arg(window->windowTitle());
+    if (QString problem = visibleWindowsProblem(); !problem.isEmpty())
+        return problem;
+    if (QString problem = numericFieldProblem(*window); !problem.isEmpty())
+        return problem;
+    // A box is titled with the caption of the window that shows it, the temperature window's
+    // trap excepted.
+    const QString title = window->windowTitle() == kTemperatureCaption ? QStringLiteral("Error")
+                                                                       : window->windowTitle();
+    for (qsizetype i = messagesBefore; i < m_prompts->messages.size(); ++i) {
+        if (m_prompts->messages[i].title != title)
+            return QStringLiteral("a box titled \"%1\" over \"%2\"")
+                .arg(m_prompts->messages[i].title, window->windowTitle());
+    }
+    if (window->windowTitle() == kCurrencyCaption) {
+        if (!file.exists())
+            return QStringLiteral("the currency window is open without CC.ini");
+        return currencyRateProblem(*window, stored);
+    }
+    return {};
+}
+
+void MonkeyTest::remember(int index, const QString& action) {
+    m_log.push_back(QStringLiteral("%1: %2").arg(index).arg(action));
+    if (m_log.size() > kLogLength)
+        m_log.pop_front();
+}
+
+QString MonkeyTest::failure(int index, const QString& problem) const {
+    QString report = QStringLiteral("after action %1 of seed %2: %3\nlast actions:")
+                         .arg(index)
+                         .arg(m_seed)
+                         .arg(problem);
+    for (const QString& line : m_log)
+        report += QStringLiteral("\n  ") + line;
+    return report;
+}
+
+void MonkeyTest::randomUseKeepsTheProgramSound() {
+    QMap<QString, int> actionsOn;
+    int restarts = 0;
+    for (int index = 0; index < kActions; ++index) {
+        queueAnswerWhenNone();
+        QMainWindow* window = m_switcher->current();
+        actionsOn[window->windowTitle()]++;
+        const bool fieldMayCheck = focusInAmountBox();
+        const qsizetype messagesBefore = m_prompts->messages.size();
+        const qsizetype questionsBefore = m_prompts->questions.size();
+        const int unexpectedBefore = m_prompts->unexpectedQuestions;
+
+        const QString action = m_monkey->act(*window);
+        // Twice: a field check is queued behind the focus change that asks for it.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        remember(index, action + outcome(messagesBefore, questionsBefore, unexpectedBefore));
+        if (QString problem = problemAfterAction(messagesBefore, fieldMayCheck); !problem.isEmpty())
+            QFAIL(qPrintable(failure(index, problem)));
+
+        if (m_ended) {
+            // The user starts the program again, now and then after deleting its rate.
+            ++restarts;
+            m_switcher.reset();
+            if (m_monkey->chance(30))
+                QFile::remove(ratePath());
+            startProgram();
+            remember(index, QStringLiteral("program started again"));
+        }
+    }
+
+    QStringList visits;
+    for (auto screen = actionsOn.cbegin(); screen != actionsOn.cend(); ++screen)
+        visits << QStringLiteral("%1: %2").arg(screen.key()).arg(screen.value());
+    qInfo("actions per window: %s", qPrintable(visits.join(QLatin1String("; "))));
+    qInfo("%d restarts, %lld boxes, %lld prompts of which %d met no answer", restarts,
+          qlonglong(m_prompts->messages.size()), qlonglong(m_prompts->questions.size()),
+          m_prompts->unexpectedQuestions);
+    // A run that never reached a window, or never ended, would pass without testing it.
+    for (const QString& screen : kEveryScreen)
+        QVERIFY2(actionsOn.value(screen) > kActions / 50, qPrintable(screen));
+    QVERIFY(restarts > 0);
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
