@@ -22,10 +22,11 @@ fail() {
 }
 
 # Starts Xvfb on a display number it picks itself (so that parallel tests never share one) and
-# exports DISPLAY once the server answers.
+# exports DISPLAY once the server answers. -noreset keeps the server as it is when its last client
+# leaves: a program started again right after another ended must not meet a server mid-reset.
 start_display() {
     local number_file="$E2E_DIR/display" i
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     for i in $(seq 1 100); do
