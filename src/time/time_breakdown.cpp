@@ -1,7 +1,6 @@
 #include "time/time_breakdown.h"
 
 #include "numeric/numeric_text.h"
-#include "time/time_units.h"
 
 namespace timecore {
 
@@ -29,20 +28,30 @@ std::optional<std::int32_t> SecondsFromEntry(std::u16string_view entry) {
     }
 }
 
+UnitCounts CountUnits(std::int32_t total) {
+    UnitCounts counts{};
+    if (total < 1)
+        return counts;
+    // The exact whole quotient: a count read from a rounded quotient could exceed what is left
+    // and drive the remainder below zero just short of a whole multiple of a unit.
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        counts[i] = total / kTimeUnits[i].seconds;
+        total -= counts[i] * kTimeUnits[i].seconds;
+    }
+    return counts;
+}
+
 std::u16string BreakDown(std::int32_t total) {
     if (total < 1)
         return {}; // nothing to break down, and no unit text to close
+    const UnitCounts counts = CountUnits(total);
     std::u16string result;
-    // The exact whole quotient: a count read from a rounded quotient could exceed what is left
-    // and drive the remainder below zero just short of a whole multiple of a unit.
-    for (const TimeUnit& unit : kTimeUnits) {
-        if (total < unit.seconds)
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        if (counts[i] == 0)
             continue;
-        const std::int32_t count = total / unit.seconds;
-        total -= count * unit.seconds;
-        result += numeric::IntegerText(count);
-        result += unit.sentenceText;
-        if (count > 1)
+        result += numeric::IntegerText(counts[i]);
+        result += kTimeUnits[i].sentenceText;
+        if (counts[i] > 1)
             PluralizeLast(result, u"s, ");
     }
     PluralizeLast(result, u".");

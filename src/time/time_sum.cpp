@@ -15,14 +15,24 @@ bool AmountOutOfRange(std::size_t row, std::u16string_view text) {
     }
 }
 
+std::int32_t AddUpAmounts(const std::array<std::optional<double>, kUnitCount>& amounts) {
+    std::int32_t total = 0;
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        if (amounts[i])
+            total = numeric::ToInteger32(total + *amounts[i] * kTimeUnits[i].seconds);
+    }
+    return total;
+}
+
 RowSum SumRows(const std::array<RowAmount, kUnitCount>& rows) {
     std::int32_t total = 0;
     try {
+        std::array<std::optional<double>, kUnitCount> amounts;
         for (std::size_t i = 0; i < kUnitCount; ++i) {
             if (rows[i].ticked)
-                total = numeric::ToInteger32(total + numeric::ReadNumber(rows[i].text) *
-                                                         kTimeUnits[i].seconds);
+                amounts[i] = numeric::ReadNumber(rows[i].text);
         }
+        total = AddUpAmounts(amounts);
     } catch (const numeric::NumericError&) {
         return {SumStatus::TooBig, 0};
     }
