@@ -4,6 +4,7 @@
 
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
+#include "rate_files.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,21 +18,6 @@
 #include <memory>
 
 namespace {
-
-const QString kCaption = QStringLiteral("Currency Converter");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 template <typename Control> Control* control(const QWidget& window, const char* name) {
     auto* found = window.findChild<Control*>(QLatin1String(name));

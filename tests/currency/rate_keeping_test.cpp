@@ -3,6 +3,7 @@
 
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
+#include "rate_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,22 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-const QString kCaption = QStringLiteral("Currency Converter");
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The file's bytes, or a null array when there is no file.
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // QCOMPARE would compare floats only roughly; a rate must be the very Single.
 void compareExactly(float actual, float expected) {
