@@ -6,15 +6,11 @@
 // group of options, Tab stops at the selected one only, as the toolkit does; the arrow keys move
 // within the group.
 
-#include "fake_prompts.h"
-#include "frame/window_switcher.h"
-#include "modal_watchdog.h"
+#include "running_program.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,10 +28,6 @@ Q_DECLARE_METATYPE(WindowId)
 Q_DECLARE_METATYPE(Before)
 
 namespace {
-
-QString rateFile() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
-}
 
 // A control by the name its window gives it; the box inside a numeric-entry field goes by the
 // field's name.
@@ -114,37 +106,25 @@ private slots:
 private:
     QMainWindow* show(WindowId id);
 
-    std::unique_ptr<FakePrompts> m_prompts;
-    std::unique_ptr<WindowSwitcher> m_switcher;
-    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 void TabOrderTest::init() {
-    // The currency window keeps its rate beside the program: start without one and answer its
-    // prompt.
-    QFile::remove(rateFile());
-    m_prompts = std::make_unique<FakePrompts>();
-    m_prompts->queueAnswer(QStringLiteral("4.21"));
-    m_switcher = std::make_unique<WindowSwitcher>(*m_prompts);
-    m_watchdog = std::make_unique<ModalWatchdog>();
-    m_switcher->start();
-    QVERIFY(QTest::qWaitForWindowActive(m_switcher->current()));
+    m_program = std::make_unique<RunningProgram>();
+    QVERIFY(QTest::qWaitForWindowActive(m_program->switcher.current()));
 }
 
 void TabOrderTest::cleanup() {
-    QVERIFY2(m_watchdog->closedDialogs.isEmpty(),
-             qPrintable(m_watchdog->closedDialogs.join(QLatin1String(", "))));
-    QCOMPARE(m_prompts->unexpectedQuestions, 0);
-    m_switcher.reset();
-    m_watchdog.reset();
-    m_prompts.reset();
-    QFile::remove(rateFile());
+    QVERIFY2(m_program->watchdog.closedDialogs.isEmpty(),
+             qPrintable(m_program->watchdog.closedDialogs.join(QLatin1String(", "))));
+    QCOMPARE(m_program->prompts.unexpectedQuestions, 0);
+    m_program.reset();
 }
 
 QMainWindow* TabOrderTest::show(WindowId id) {
     if (id != WindowId::Form1)
-        m_switcher->SwitchTo(id);
-    QMainWindow* window = m_switcher->current();
+        m_program->switcher.SwitchTo(id);
+    QMainWindow* window = m_program->switcher.current();
     if (window)
         (void)QTest::qWaitForWindowActive(window);
     return window;
@@ -204,7 +184,7 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack() {
         backward.append(*stop);
     QCOMPARE(namesOf(walk(Qt::Key_Backtab, Qt::ShiftModifier)), backward);
 
-    QVERIFY(m_prompts->messages.isEmpty());
+    QVERIFY(m_program->prompts.messages.isEmpty());
 }
 
 QTEST_MAIN(TabOrderTest)

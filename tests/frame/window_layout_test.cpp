@@ -1,18 +1,13 @@
 // Geometry of the three windows: design twips become pixels, and at whatever font the desktop
 // uses no caption is cut and no two controls overlap.
 
-#include "fake_prompts.h"
 #include "frame/twips_layout.h"
-#include "frame/window_switcher.h"
-#include "modal_watchdog.h"
+#include "running_program.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -121,14 +116,8 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
     QFETCH(WindowId, window);
     QFETCH(QString, mode);
 
-    const QString rateFile =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
-    QFile::remove(rateFile);
-    FakePrompts prompts;
-    prompts.queueAnswer(QStringLiteral("4.21"));
-    ModalWatchdog watchdog;
-    WindowSwitcher switcher(prompts);
-    switcher.start();
+    RunningProgram program;
+    WindowSwitcher& switcher = program.switcher;
     if (window != WindowId::Form1)
         switcher.SwitchTo(window);
     QMainWindow* shown = switcher.current();
@@ -165,8 +154,7 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
                      qPrintable(name + " overlaps " + other->objectName()));
         }
     }
-    QVERIFY(watchdog.closedDialogs.isEmpty());
-    QFile::remove(rateFile);
+    QVERIFY(program.watchdog.closedDialogs.isEmpty());
 }
 
 QTEST_MAIN(WindowLayoutTest)

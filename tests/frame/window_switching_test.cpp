@@ -1,13 +1,8 @@
 // Start-up, the File and View menus of every window, and switching between the windows.
 
-#include "fake_prompts.h"
-#include "frame/window_switcher.h"
-#include "modal_watchdog.h"
+#include "running_program.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,42 +36,30 @@ private slots:
 private:
     QMainWindow* showWindow(WindowId id);
 
-    std::unique_ptr<FakePrompts> m_prompts;
-    std::unique_ptr<WindowSwitcher> m_switcher;
-    std::unique_ptr<ModalWatchdog> m_watchdog;
+    std::unique_ptr<RunningProgram> m_program;
 };
 
 void WindowSwitchingTest::init() {
-    // The currency window keeps its rate beside the program; start each test without one and
-    // answer its prompt.
-    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini")));
-    m_prompts = std::make_unique<FakePrompts>();
-    m_prompts->queueAnswer(QStringLiteral("4.21"));
-    m_switcher = std::make_unique<WindowSwitcher>(*m_prompts);
-    m_watchdog = std::make_unique<ModalWatchdog>();
-    m_switcher->start();
-    QVERIFY(QTest::qWaitForWindowActive(m_switcher->current()));
+    m_program = std::make_unique<RunningProgram>();
+    QVERIFY(QTest::qWaitForWindowActive(m_program->switcher.current()));
 }
 
 void WindowSwitchingTest::cleanup() {
-    QVERIFY2(m_watchdog->closedDialogs.isEmpty(),
-             qPrintable(m_watchdog->closedDialogs.join(QLatin1String(", "))));
-    m_switcher.reset();
-    m_watchdog.reset();
-    m_prompts.reset();
-    QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini")));
+    QVERIFY2(m_program->watchdog.closedDialogs.isEmpty(),
+             qPrintable(m_program->watchdog.closedDialogs.join(QLatin1String(", "))));
+    m_program.reset();
 }
 
 QMainWindow* WindowSwitchingTest::showWindow(WindowId id) {
-    m_switcher->SwitchTo(id);
-    QMainWindow* window = m_switcher->current();
+    m_program->switcher.SwitchTo(id);
+    QMainWindow* window = m_program->switcher.current();
     if (window)
         (void)QTest::qWaitForWindowActive(window);
     return window;
 }
 
 void WindowSwitchingTest::startsOnTheTemperatureWindowCentred() {
-    QMainWindow* window = m_switcher->current();
+    QMainWindow* window = m_program->switcher.current();
     QCOMPARE(window->windowTitle(), QStringLiteral("Temprature converter"));
     QVERIFY(window->isVisible());
     const QList<QWidget*> shown = [] {
@@ -143,7 +126,8 @@ void WindowSwitchingTest::menusOfEveryWindow() {
     QFETCH(QStringList, shortcuts);
     QFETCH(QString, checked);
 
-    QMainWindow* shown = window == WindowId::Form1 ? m_switcher->current() : showWindow(window);
+    QMainWindow* shown =
+        window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
     QVERIFY(shown);
 
     QStringList menuTitles, itemCaptions, itemShortcuts;
@@ -189,12 +173,12 @@ void WindowSwitchingTest::viewShortcutsReplaceTheWindow() {
     QFETCH(int, key);
     QFETCH(QString, caption);
 
-    QMainWindow* start = from == WindowId::Form1 ? m_switcher->current() : showWindow(from);
+    QMainWindow* start = from == WindowId::Form1 ? m_program->switcher.current() : showWindow(from);
     QVERIFY(start);
     QPointer<QMainWindow> previous = start;
     QTest::keyClick(start, Qt::Key(key), Qt::ControlModifier);
 
-    QMainWindow* now = m_switcher->current();
+    QMainWindow* now = m_program->switcher.current();
     QVERIFY(now);
     QCOMPARE(now->windowTitle(), caption);
     QVERIFY(now->isVisible());
@@ -213,18 +197,19 @@ void WindowSwitchingTest::ownViewItemKeepsItsMarkAndDoesNothing() {
     QFETCH(WindowId, window);
     QFETCH(QString, item);
 
-    QMainWindow* shown = window == WindowId::Form1 ? m_switcher->current() : showWindow(window);
+    QMainWindow* shown =
+        window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
     QVERIFY(shown);
     auto* own = shown->findChild<QAction*>(item);
     QVERIFY(own);
     own->trigger();
     own->trigger();
-    QCOMPARE(m_switcher->current(), shown);
+    QCOMPARE(m_program->switcher.current(), shown);
     QVERIFY(own->isChecked());
 }
 
 void WindowSwitchingTest::aWindowReopenedStartsAfresh() {
-    QMainWindow* first = m_switcher->current();
+    QMainWindow* first = m_program->switcher.current();
     first->setWindowTitle(QStringLiteral("changed"));
     showWindow(WindowId::Form2);
     QMainWindow* again = showWindow(WindowId::Form1);
@@ -240,19 +225,20 @@ void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow_data() {
 
 void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow() {
     QFETCH(WindowId, window);
-    QMainWindow* shown = window == WindowId::Form1 ? m_switcher->current() : showWindow(window);
+    QMainWindow* shown =
+        window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
     QVERIFY(shown);
-    QSignalSpy ended(m_switcher.get(), &WindowSwitcher::lastWindowClosed);
+    QSignalSpy ended(&m_program->switcher, &WindowSwitcher::lastWindowClosed);
     // Ctrl+X reaches File > Exit from wherever the focus is, unless a text box that can cut has
     // it; the focus is on the window itself here.
     shown->setFocus();
     QTest::keyClick(shown, Qt::Key_X, Qt::ControlModifier);
     QTRY_COMPARE(ended.count(), 1);
-    QVERIFY(!m_switcher->current());
+    QVERIFY(!m_program->switcher.current());
 }
 
 void WindowSwitchingTest::closingTheWindowEndsTheProgram() {
-    QSignalSpy ended(m_switcher.get(), &WindowSwitcher::lastWindowClosed);
+    QSignalSpy ended(&m_program->switcher, &WindowSwitcher::lastWindowClosed);
     QMainWindow* time = showWindow(WindowId::Form2);
     QCOMPARE(ended.count(), 0);
     time->close();
