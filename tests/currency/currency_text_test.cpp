@@ -1,4 +1,5 @@
 #include "currency/currency_text.h"
+#include "narrow.h"
 
 #include "numeric/numeric_error.h"
 
@@ -14,14 +15,6 @@ using currency::FixSuffix;
 using currency::RateCaption;
 using numeric::NumericError;
 using numeric::NumericErrorKind;
-
-// Names a row in failure output; the texts themselves are UTF-16.
-std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (const char16_t c : text)
-        narrow += c < 0x80 ? static_cast<char>(c) : '?';
-    return narrow;
-}
 
 TEST(RateCaption, ShowsTheRateAsSingleText) {
     struct Row {

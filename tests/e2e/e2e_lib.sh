@@ -146,3 +146,12 @@ wait_window_count() {
     done
     fail "$(window_count "$title") windows titled '$title', expected $want"
 }
+
+# Starts the program and switches it to the time window with its View shortcut.
+start_on_time_window() {
+    start_display
+    start_program
+    wait_window "Temprature converter" >/dev/null
+    keys ctrl+F2
+    wait_window "Number to Time Converter" >/dev/null
+}

@@ -3,12 +3,7 @@
 # clipboard; File > Exit (Ctrl+X) then ends the program.
 source "$(dirname "$0")/e2e_lib.sh"
 
-start_display
-start_program
-wait_window "Temprature converter" >/dev/null
-
-keys ctrl+F2
-wait_window "Number to Time Converter" >/dev/null
+start_on_time_window
 wait_window_gone "Temprature converter"
 
 # The seconds box holds the focus when the window opens; Convert and Copy follow it.

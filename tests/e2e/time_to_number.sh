@@ -3,12 +3,7 @@
 # row's range is reported once, when its box is left, with the focus put back into it.
 source "$(dirname "$0")/e2e_lib.sh"
 
-start_display
-start_program
-wait_window "Temprature converter" >/dev/null
-
-keys ctrl+F2
-wait_window "Number to Time Converter" >/dev/null
+start_on_time_window
 keys ctrl+t
 wait_window "Time to Numbers Converter" >/dev/null
 

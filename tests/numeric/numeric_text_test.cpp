@@ -1,3 +1,4 @@
+#include "narrow.h"
 #include "numeric/numeric_text.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ using numeric::SingleText;
 using numeric::TextToSingle;
 using numeric::ToInteger16;
 using numeric::ToInteger32;
-
-// Names a row in failure output; the texts themselves are UTF-16.
-std::string Narrow(std::u16string_view text) {
-    std::string narrow;
-    for (const char16_t c : text)
-        narrow += c < 0x80 ? static_cast<char>(c) : '?';
-    return narrow;
-}
 
 template <typename Call> void ExpectFailure(NumericErrorKind kind, Call call) {
     try {

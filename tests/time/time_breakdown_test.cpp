@@ -1,3 +1,4 @@
+#include "narrow.h"
 #include "time/time_breakdown.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@ namespace {
 
 using timecore::BreakDown;
 using timecore::SecondsFromEntry;
-
-std::string Narrow(std::u16string_view text) {
-    return std::string(text.begin(), text.end());
-}
 
 TEST(NumberToTime, BreaksTheEntryDownIntoOneSentence) {
     struct Row {

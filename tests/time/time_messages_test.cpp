@@ -1,3 +1,4 @@
+#include "narrow.h"
 #include "time/time_messages.h"
 
 #include <gtest/gtest.h>
@@ -5,10 +6,6 @@
 #include <string>
 
 namespace {
-
-std::string Narrow(std::u16string_view text) {
-    return std::string(text.begin(), text.end());
-}
 
 TEST(TimeMessages, BuildEveryErrorOfTheWindow) {
     struct Row {
