@@ -13,4 +13,4 @@ ensure_packages "${BUILD_PACKAGES[@]}"
 
 cmake --preset default -DCONVERTER_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset default -j "$(nproc)"
-exec ./build/src/converter
+exec ./build/src/app/converter

@@ -4,12 +4,12 @@
 # Each runs RUNS times in turns on a display of its own; the medians and ratios are printed as a
 # row for the table in bench/README.md.
 #
-#   bench/startup.sh [PROGRAM]     PROGRAM defaults to build/src/converter
+#   bench/startup.sh [PROGRAM]     PROGRAM defaults to build/src/app/converter
 #   RUNS=15 SETTLE_MS=300 BENCH_BUILD_DIR=build-bench   (the defaults)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-program=$(realpath "${1:-$root/build/src/converter}")
+program=$(realpath "${1:-$root/build/src/app/converter}")
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 runs=${RUNS:-15}
 settle_ms=${SETTLE_MS:-300}

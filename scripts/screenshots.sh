@@ -3,7 +3,7 @@
 # docs/screenshots/. Usage: scripts/screenshots.sh [PROGRAM] [FACTOR...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/src/converter}")
+program=$(realpath "${1:-build/src/app/converter}")
 shift || true
 factors=("${@:-1}")
 out=docs/screenshots

@@ -14,7 +14,8 @@ root="$E2E_DIR/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/converter usr/share/applications/org.converter.Converter.desktop \
     usr/share/metainfo/org.converter.Converter.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/org.converter.Converter.svg; do
+    usr/share/icons/hicolor/scalable/apps/org.converter.Converter.svg \
+    usr/share/doc/converter/copyright; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 

@@ -8,12 +8,12 @@
 
 #include "monkey.h"
 
+#include "app/window_switcher.h"
 #include "controls/text_lock.h"
 #include "currency/currency_text.h"
 #include "currency/rate_format.h"
 #include "fake_prompts.h"
 #include "frame/qt_text.h"
-#include "frame/window_switcher.h"
 #include "modal_watchdog.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // window. The currency window keeps its rate beside the program, so the program starts without a
 // rate file, answers the rate prompt with 4.21 when it comes, and leaves no file behind.
 
+#include "app/window_switcher.h"
 #include "fake_prompts.h"
-#include "frame/window_switcher.h"
 #include "modal_watchdog.h"
 
 #include <QString>

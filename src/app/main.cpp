@@ -1,5 +1,5 @@
+#include "app/window_switcher.h"
 #include "frame/qt_prompts.h"
-#include "frame/window_switcher.h"
 
 #include <QApplication>
 

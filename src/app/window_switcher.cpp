@@ -1,4 +1,4 @@
-#include "frame/window_switcher.h"
+#include "app/window_switcher.h"
 
 #include "currency/form3.h"
 #include "temperature/form1.h"

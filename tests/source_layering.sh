@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Every include between the source folders points down: app → windows → frame and controls →
+# numeric. A base folder that included a window would tie the two together in a circle.
+set -euo pipefail
+src=${1:?usage: source_layering.sh SRC_DIR}
+
+declare -A allowed=(
+    [numeric]="numeric"
+    [controls]="controls numeric"
+    [frame]="frame numeric"
+    [temperature]="temperature frame controls numeric"
+    [time]="time frame controls numeric"
+    [currency]="currency frame controls numeric"
+    [app]="app temperature time currency frame controls numeric"
+)
+
+status=0
+for folder in "${!allowed[@]}"; do
+    while IFS=: read -r file line included; do
+        target=${included#*\"}
+        target=${target%%/*}
+        [[ " ${allowed[$folder]} " == *" $target "* ]] && continue
+        echo "$file:$line: $folder/ must not include $target/" >&2
+        status=1
+    done < <(grep -rnoE '#include "[a-z_]+/' "$src/$folder" || true)
+done
+# The numeric core stays plain C++, so that it builds, fuzzes and benchmarks without Qt.
+if grep -rnE '#include <Q' "$src/numeric"; then
+    echo "numeric/ must not use Qt" >&2
+    status=1
+fi
+exit $status
