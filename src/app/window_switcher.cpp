@@ -25,6 +25,11 @@ void centreOnScreen(QMainWindow& window) {
     window.move(frame.topLeft());
 }
 
+// A Wayland compositor places and focuses windows itself and refuses clients that ask to.
+bool compositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 WindowSwitcher::WindowSwitcher(Prompts& prompts, QObject* parent)
@@ -106,9 +111,12 @@ void WindowSwitcher::close(WindowId id) {
 
 void WindowSwitcher::show(WindowId id) {
     QMainWindow* window = open(id);
-    centreOnScreen(*window);
+    const bool placedByCompositor = compositorPlacesWindows();
+    if (!placedByCompositor)
+        centreOnScreen(*window);
     window->show();
-    window->activateWindow();
+    if (!placedByCompositor)
+        window->activateWindow();
 }
 
 // A window closed by the user, through its title bar or File > Exit, has its close step run here;

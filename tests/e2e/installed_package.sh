@@ -9,6 +9,8 @@ cpack -G DEB -B "$E2E_DIR/package" --config "$BUILD_DIR/CPackConfig.cmake" >"$E2
     fail "cpack failed: $(tail -n 5 "$E2E_DIR/cpack.log")"
 deb=$(ls "$E2E_DIR"/package/*.deb)
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt Widgets"
+dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' ||
+    fail "the package does not recommend Qt's Wayland platform"
 
 root="$E2E_DIR/root"
 dpkg-deb -x "$deb" "$root"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs wayland_walkthrough.py against the real program as a native client of a Wayland compositor
+# of its own, with an accessibility bus of its own, and checks that the program ends cleanly and
+# has nothing to say on standard error. Run it inside a D-Bus session of its own:
+# dbus-run-session -- bash wayland_walkthrough.sh.
+here=$(dirname "$0")
+source "$here/../e2e/e2e_lib.sh"
+source "$here/../e2e/wayland_lib.sh"
+source "$here/atspi_session.sh"
+
+start_accessibility_bus
+start_compositor
+start_walk "$here/wayland_walkthrough.py"
+start_wayland_program
+finish_walk
+wait_clean_exit
+echo "Wayland walkthrough: ok"
