@@ -37,12 +37,24 @@ QAction* addItem(QMenu& menu, const char* name, const char* caption, QKeySequenc
     return item;
 }
 
-// The View items carry a fixed mark: the window's own item is checked and stays so.
-void markViewItem(QAction& item, bool checked) {
+// The window's own View item carries a fixed mark. Only it is checkable: styles draw an empty
+// box beside an unchecked checkable item, and the others carry no mark at all.
+void markOwnViewItem(QAction& item) {
     item.setCheckable(true);
-    item.setChecked(checked);
-    QObject::connect(&item, &QAction::triggered, &item,
-                     [&item, checked] { item.setChecked(checked); });
+    item.setChecked(true);
+    QObject::connect(&item, &QAction::triggered, &item, [&item] { item.setChecked(true); });
+}
+
+QAction& ownViewItem(const WindowFrame& frame, WindowId id) {
+    switch (id) {
+    case WindowId::Form1:
+        return *frame.mnuTC;
+    case WindowId::Form2:
+        return *frame.mnuNTC;
+    case WindowId::Form3:
+        break;
+    }
+    return *frame.mnuCC;
 }
 
 } // namespace
@@ -89,9 +101,7 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
                            QKeySequence(Qt::CTRL | Qt::Key_F2));
     frame.mnuCC = addItem(*frame.mnuView, "mnuCC", "&Currency converter",
                           QKeySequence(Qt::CTRL | Qt::Key_F3));
-    markViewItem(*frame.mnuTC, id == WindowId::Form1);
-    markViewItem(*frame.mnuNTC, id == WindowId::Form2);
-    markViewItem(*frame.mnuCC, id == WindowId::Form3);
+    markOwnViewItem(ownViewItem(frame, id));
     return frame;
 }
 

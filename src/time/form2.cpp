@@ -88,8 +88,15 @@ QAction* addModeItem(QMenu& menu, const char* name, const char* caption, QKeyCom
     QAction* item = menu.addAction(QString::fromUtf8(caption));
     item->setObjectName(QLatin1String(name));
     item->setShortcut(QKeySequence(key));
-    item->setCheckable(true);
     return item;
+}
+
+// Only the mode in force is checkable, and checked: styles draw an empty box beside an unchecked
+// checkable item, and the other mode carries no mark at all.
+void markMode(QAction& item, bool inForce) {
+    item.setCheckable(true); // a mark can only be set or cleared on a checkable item
+    item.setChecked(inForce);
+    item.setCheckable(inForce);
 }
 
 // Focus that leaves because the whole window gives way (to another program, to a box of its own,
@@ -281,8 +288,8 @@ void Form2::changeMode(TimeMode mode) {
 
     m_frame.layout.setClientSize(kClientWidth,
                                  toNumber ? kTimeToNumberHeight : kNumberToTimeHeight);
-    m_mnuTN->setChecked(toNumber);
-    m_mnuNT->setChecked(!toNumber);
+    markMode(*m_mnuTN, toNumber);
+    markMode(*m_mnuNT, !toNumber);
     if (toNumber)
         m_check1[0]->setFocus();
     else

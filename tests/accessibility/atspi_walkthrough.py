@@ -85,6 +85,14 @@ def time_breakdown():
 
 def time_window():
     frame, seconds = time_breakdown()
+    # A screen reader hears the mark on the window's own View item and on the mode in force
+    # alone. (Qt's bridge does not tell whether an item is checkable.)
+    for name, marked in (("Temperature converter", False), ("Numbers to Time converter", True),
+                         ("Currency converter", False), ("Number to Time Converter", True),
+                         ("Time to Number Converter", False)):
+        item = find(frame, pyatspi.ROLE_MENU_ITEM, name)
+        expect("the mark of the item '%s'" % name,
+               item.getState().contains(pyatspi.STATE_CHECKED), marked)
     type_into(seconds, "")
     press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Convert"))
     answer(wait_box(TIME_TITLE, "You have to enter a value to convert"))

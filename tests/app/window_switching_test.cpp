@@ -84,69 +84,80 @@ void WindowSwitchingTest::startsOnTheTemperatureWindowCentred() {
 
 void WindowSwitchingTest::menusOfEveryWindow_data() {
     QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QStringList>("chosen"); // Options items chosen in turn first
     QTest::addColumn<QStringList>("menus");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("shortcuts");
-    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QStringList>("marked");
 
     const QStringList shortcuts{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+F1"),
                                 QStringLiteral("Ctrl+F2"), QStringLiteral("Ctrl+F3")};
-    QTest::newRow("temperature") << WindowId::Form1
+    const QStringList fileAndViewItems{
+        QStringLiteral("&Exit"), QStringLiteral("&Temperature converter"),
+        QStringLiteral("&Numbers to Time converter"), QStringLiteral("&Currency converter")};
+    QTest::newRow("temperature") << WindowId::Form1 << QStringList()
                                  << QStringList{QStringLiteral("&File"), QStringLiteral("&View")}
                                  << QStringList{QStringLiteral("&Exit"),
                                                 QStringLiteral("&Temperature converneter"),
                                                 QStringLiteral("&Numbers to Time converter"),
                                                 QStringLiteral("&Currency converter")}
-                                 << shortcuts << QStringLiteral("mnuTC");
-    QTest::newRow("time") << WindowId::Form2
-                          << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
-                                         QStringLiteral("&Options")}
-                          << QStringList{QStringLiteral("&Exit"),
-                                         QStringLiteral("&Temperature converter"),
-                                         QStringLiteral("&Numbers to Time converter"),
-                                         QStringLiteral("&Currency converter"),
-                                         QStringLiteral("&Number to Time Converter"),
-                                         QStringLiteral("&Time to Number Converter")}
-                          << shortcuts +
-                                 QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T")}
-                          << QStringLiteral("mnuNTC");
-    QTest::newRow("currency") << WindowId::Form3
+                                 << shortcuts << QStringList{QStringLiteral("mnuTC")};
+    const QStringList timeMenus{QStringLiteral("&File"), QStringLiteral("&View"),
+                                QStringLiteral("&Options")};
+    const QStringList timeItems =
+        fileAndViewItems + QStringList{QStringLiteral("&Number to Time Converter"),
+                                       QStringLiteral("&Time to Number Converter")};
+    const QStringList timeShortcuts =
+        shortcuts + QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T")};
+    QTest::newRow("time") << WindowId::Form2 << QStringList() << timeMenus << timeItems
+                          << timeShortcuts
+                          << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuNT")};
+    QTest::newRow("time, time to number")
+        << WindowId::Form2 << QStringList{QStringLiteral("mnuTN")} << timeMenus << timeItems
+        << timeShortcuts << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuTN")};
+    QTest::newRow("time, back to number to time")
+        << WindowId::Form2 << QStringList{QStringLiteral("mnuTN"), QStringLiteral("mnuNT")}
+        << timeMenus << timeItems << timeShortcuts
+        << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuNT")};
+    QTest::newRow("currency") << WindowId::Form3 << QStringList()
                               << QStringList{QStringLiteral("&File"), QStringLiteral("&View")}
-                              << QStringList{QStringLiteral("&Exit"),
-                                             QStringLiteral("&Temperature converter"),
-                                             QStringLiteral("&Numbers to Time converter"),
-                                             QStringLiteral("&Currency converter")}
-                              << shortcuts << QStringLiteral("mnuCC");
+                              << fileAndViewItems << shortcuts
+                              << QStringList{QStringLiteral("mnuCC")};
 }
 
+// Only a marked item is checkable: styles draw an empty box beside a checkable item without its
+// mark.
 void WindowSwitchingTest::menusOfEveryWindow() {
     QFETCH(WindowId, window);
+    QFETCH(QStringList, chosen);
     QFETCH(QStringList, menus);
     QFETCH(QStringList, items);
     QFETCH(QStringList, shortcuts);
-    QFETCH(QString, checked);
+    QFETCH(QStringList, marked);
 
     QMainWindow* shown =
         window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
     QVERIFY(shown);
+    for (const QString& item : chosen)
+        shown->findChild<QAction*>(item)->trigger();
 
-    QStringList menuTitles, itemCaptions, itemShortcuts;
+    QStringList menuTitles, itemCaptions, itemShortcuts, checkable, checked;
     for (QAction* menuAction : shown->menuBar()->actions()) {
         menuTitles << menuAction->text();
         for (QAction* item : menuAction->menu()->actions()) {
             itemCaptions << item->text();
             itemShortcuts << item->shortcut().toString();
+            if (item->isCheckable())
+                checkable << item->objectName();
+            if (item->isChecked())
+                checked << item->objectName();
         }
     }
     QCOMPARE(menuTitles, menus);
     QCOMPARE(itemCaptions, items);
     QCOMPARE(itemShortcuts, shortcuts);
-
-    for (const char* view : {"mnuTC", "mnuNTC", "mnuCC"}) {
-        auto* item = shown->findChild<QAction*>(QLatin1String(view));
-        QVERIFY2(item, view);
-        QCOMPARE(item->isChecked(), checked == QLatin1String(view));
-    }
+    QCOMPARE(checkable, marked);
+    QCOMPARE(checked, marked);
 }
 
 void WindowSwitchingTest::viewShortcutsReplaceTheWindow_data() {

@@ -37,6 +37,22 @@ struct Form2Controls {
                Label3 && mnuNT && mnuTN;
     }
 
+    // The Options item of the mode in force, when it alone is checkable and checked; otherwise
+    // null. An unchecked checkable item would be drawn with an empty box.
+    QAction* markedMode() const {
+        const auto marked = [](const QAction* item) {
+            return item->isCheckable() && item->isChecked();
+        };
+        const auto bare = [](const QAction* item) {
+            return !item->isCheckable() && !item->isChecked();
+        };
+        if (marked(mnuNT) && bare(mnuTN))
+            return mnuNT;
+        if (marked(mnuTN) && bare(mnuNT))
+            return mnuTN;
+        return nullptr;
+    }
+
     QLabel* Label1;
     QLabel* Label2;
     QLineEdit* Text1;

@@ -83,8 +83,7 @@ void Form2NumberToTimeTest::opensInNumberToTimeMode() {
     QVERIFY(showActive());
     const Form2Controls& c = *m_controls;
     QCOMPARE(m_window->windowTitle(), kNumberCaption);
-    QVERIFY(c.mnuNT->isCheckable() && c.mnuNT->isChecked());
-    QVERIFY(c.mnuTN->isCheckable() && !c.mnuTN->isChecked());
+    QCOMPARE(c.markedMode(), c.mnuNT);
     QCOMPARE(c.mnuNT->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(c.mnuTN->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 

@@ -130,7 +130,7 @@ void Form2TimeToNumberTest::modeChangesKeepEveryResult() {
 
     press(Qt::Key_T);
     QCOMPARE(m_window->windowTitle(), kTimeCaption);
-    QVERIFY(c.mnuTN->isChecked() && !c.mnuNT->isChecked());
+    QCOMPARE(c.markedMode(), c.mnuTN);
     QVERIFY(!c.Text1->isVisible() && !c.Label1->isVisible() && !c.Command2->isVisible());
     QVERIFY(c.Check1[6]->isVisible() && c.Text2[6]->isVisible() && c.Label3->isVisible());
     QCOMPARE(QApplication::focusWidget(), c.Check1[0]);
@@ -139,7 +139,7 @@ void Form2TimeToNumberTest::modeChangesKeepEveryResult() {
 
     press(Qt::Key_N);
     QCOMPARE(m_window->windowTitle(), kNumberCaption);
-    QVERIFY(c.mnuNT->isChecked() && !c.mnuTN->isChecked());
+    QCOMPARE(c.markedMode(), c.mnuNT);
     QVERIFY(!c.Check1[0]->isVisible() && !c.Command4->isVisible() && !c.Label3->isVisible());
     QCOMPARE(QApplication::focusWidget(), c.Text1);
     QCOMPARE(c.Text1->text(), QStringLiteral("3661"));
@@ -149,7 +149,7 @@ void Form2TimeToNumberTest::modeChangesKeepEveryResult() {
     // Choosing the mode in force repeats it; its mark stays on.
     c.mnuTN->trigger();
     c.mnuTN->trigger();
-    QVERIFY(c.mnuTN->isChecked() && !c.mnuNT->isChecked());
+    QCOMPARE(c.markedMode(), c.mnuTN);
     QCOMPARE(m_window->windowTitle(), kTimeCaption);
     QVERIFY(c.Check1[0]->isChecked());
     QCOMPARE(c.Text2[0]->text(), QStringLiteral("1"));
