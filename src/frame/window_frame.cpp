@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 
@@ -57,6 +58,14 @@ QAction& ownViewItem(const WindowFrame& frame, WindowId id) {
     return *frame.mnuCC;
 }
 
+// F10 opens the first menu, as on other desktops; Qt's menu bar only answers Alt.
+void openFirstMenuOnF10(QMainWindow& window) {
+    QMenuBar* bar = window.menuBar();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, bar,
+                     [bar] { bar->setActiveAction(bar->actions().value(0)); });
+}
+
 } // namespace
 
 void nameControl(QObject& control, const char* name, int index) {
@@ -102,6 +111,7 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
     frame.mnuCC = addItem(*frame.mnuView, "mnuCC", "&Currency converter",
                           QKeySequence(Qt::CTRL | Qt::Key_F3));
     markOwnViewItem(ownViewItem(frame, id));
+    openFirstMenuOnF10(window);
     return frame;
 }
 

@@ -8,9 +8,9 @@
 #include "time/time_sum.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,12 +99,6 @@ void markMode(QAction& item, bool inForce) {
     item.setCheckable(inForce);
 }
 
-// Focus that leaves because the whole window gives way (to another program, to a box of its own,
-// to a menu) has not been moved away by the user.
-bool leftByTheUser(const QFocusEvent& event) {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 Form2::Form2(Prompts& prompts, QWidget* parent)
@@ -114,6 +108,12 @@ Form2::Form2(Prompts& prompts, QWidget* parent)
     buildOptionsMenu();
     changeMode(TimeMode::NumberToTime);
     finishWindowFrame(m_frame, WindowId::Form2, kNumberToTimeHeight);
+    connect(qApp, &QApplication::focusChanged, this, &Form2::focusMoved);
+}
+
+// Destroying the window moves the focus out of it, after the window's own parts are gone.
+Form2::~Form2() {
+    disconnect(qApp, &QApplication::focusChanged, this, &Form2::focusMoved);
 }
 
 void Form2::buildNumberToTime() {
@@ -158,7 +158,6 @@ void Form2::buildTimeToNumber() {
         m_text2[i]->setAccessibleDescription(QStringLiteral("Number of %1, 1 to %2")
                                                  .arg(caption.toLower())
                                                  .arg(kTimeUnits[i].limit));
-        m_text2[i]->installEventFilter(this);
         QWidget::setTabOrder(previous, m_check1[i]);
         QWidget::setTabOrder(m_check1[i], m_text2[i]);
         previous = m_text2[i];
@@ -186,20 +185,26 @@ void Form2::buildOptionsMenu() {
     connect(m_mnuTN, &QAction::triggered, this, &Form2::mnuTN_Click);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !m_checkingField) {
-        const auto row = std::find(m_text2.begin(), m_text2.end(), watched);
-        // An amount box hidden with the focus in it was left by the program, not by the user.
-        if (row != m_text2.end() && (*row)->isVisible() &&
-            leftByTheUser(*static_cast<QFocusEvent*>(event))) {
-            // The check runs once the focus has settled: the amount box must have finished losing
-            // the focus before the check may put the focus back into it.
-            m_pendingFieldCheck = static_cast<int>(row - m_text2.begin());
-            QMetaObject::invokeMethod(
-                this, [this] { runPendingFieldCheck(); }, Qt::QueuedConnection);
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+// Leaving an amount box is judged by where the focus lands. On the menu bar or in a menu (Alt,
+// Alt with a menu's letter, F10), or in another program, it has not left for anything yet, and it
+// usually comes back; only on another control of this window has the user moved on from the box.
+void Form2::focusMoved(QWidget* old, QWidget* now) {
+    if (m_checkingField)
+        return;
+    const auto left = std::find(m_text2.begin(), m_text2.end(), old);
+    if (left != m_text2.end())
+        m_leftAmount = static_cast<int>(left - m_text2.begin());
+    if (!now || now->window() != this || now == menuBar())
+        return;
+    const std::optional<int> row = std::exchange(m_leftAmount, std::nullopt);
+    // An amount box hidden with the focus in it was left by the program, not by the user.
+    if (!row || now == m_text2[*row] || !m_text2[*row]->isVisible())
+        return;
+    // The check runs once the focus has settled: the amount box must have finished losing the
+    // focus before the check may put the focus back into it.
+    m_pendingFieldCheck = row;
+    QMetaObject::invokeMethod(
+        this, [this] { runPendingFieldCheck(); }, Qt::QueuedConnection);
 }
 
 void Form2::Command1_Click() {

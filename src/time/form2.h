@@ -27,9 +27,7 @@ class Form2 : public QMainWindow {
     Q_OBJECT
 public:
     explicit Form2(Prompts& prompts, QWidget* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    ~Form2() override;
 
 private slots:
     void Command1_Click();
@@ -40,6 +38,7 @@ private slots:
     void mnuTN_Click();
     // True when it reported the field out of range.
     bool Text2_LostFocus(int Index);
+    void focusMoved(QWidget* old, QWidget* now);
 
 private:
     // Runs the field check still waiting for the focus to settle, if any; true when it reported
@@ -77,6 +76,8 @@ private:
     // Set while a field check runs: the focus it moves, and the box it shows, are not the user
     // leaving another field.
     bool m_checkingField = false;
-    // The amount box the user has just left, until its check has run.
+    // The amount box the focus last left, until the focus lands on a control of the window again.
+    std::optional<int> m_leftAmount;
+    // The amount box the user has just left for another control, until its check has run.
     std::optional<int> m_pendingFieldCheck;
 };

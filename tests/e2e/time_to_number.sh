@@ -31,6 +31,24 @@ sleep 1
 keys ctrl+a ctrl+c # the amount box has the focus back, with 40 still in it
 expect_clipboard "40"
 
+# The menus are reached from the box by keyboard without a complaint: the menu opens (the
+# program's second window) and Escape twice comes back to the box. Leaving it for another control
+# is still checked, once.
+for menu_key in alt+o alt+v F10; do
+    keys "$menu_key"
+    shown=$(xdotool search --onlyvisible --class converter 2>/dev/null | wc -l)
+    [ "$shown" = 2 ] || fail "$menu_key left $shown windows on screen, expected the window and a menu"
+    [ "$(window_count "Time to Numbers Converter")" = 1 ] || fail "$menu_key reported the amount"
+    keys Escape Escape
+done
+keys Tab
+wait_window_count "Time to Numbers Converter" 2
+keys Return
+wait_window_count "Time to Numbers Converter" 1
+wait_window "Time to Numbers Converter" >/dev/null
+keys ctrl+a ctrl+c
+expect_clipboard "40"
+
 # In an amount box Ctrl+X cuts; once the box is empty it can be left without a complaint, and
 # Ctrl+X outside a text box is File > Exit.
 keys ctrl+x Tab

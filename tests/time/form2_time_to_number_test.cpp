@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +81,9 @@ private slots:
     void theFocusPutBackChecksNoOtherAmount();
     void aClickOnConvertLeavingABadAmountGivesOnlyItsBox();
     void theWindowLosingTheFocusChecksNothing();
+    void reachingTheMenusByKeyboardChecksNothing_data();
+    void reachingTheMenusByKeyboardChecksNothing();
+    void leavingTheMenuBarForAnotherControlChecks();
     void aRealBoxTakingTheFocusChecksNothingMore();
 
 private:
@@ -309,6 +314,64 @@ void Form2TimeToNumberTest::theWindowLosingTheFocusChecksNothing() {
     QTest::keyClick(years, Qt::Key_Tab);
     settle();
     QCOMPARE(m_prompts->messages.size(), 1);
+}
+
+void Form2TimeToNumberTest::reachingTheMenusByKeyboardChecksNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("menu"); // the menu that opens; none: the menu bar takes the focus
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << "";
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << "mnuOpts";
+    QTest::newRow("Alt+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::AltModifier) << "mnuView";
+    QTest::newRow("F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers() << "mnuFile";
+}
+
+// The menu bar is no control of the window: going there and back is not leaving the box.
+void Form2TimeToNumberTest::reachingTheMenusByKeyboardChecksNothing() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, menu);
+    QVERIFY(showActive(*m_window));
+    QLineEdit* years = m_controls->Text2[0];
+    years->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(years, QStringLiteral("40"));
+
+    QTest::keyClick(years, Qt::Key(key), modifiers);
+    settle();
+    QVERIFY(m_prompts->messages.isEmpty());
+    if (menu.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+    else
+        QCOMPARE(QApplication::activePopupWidget(), m_window->findChild<QMenu*>(menu));
+
+    // Escape closes the menu, and then leaves the menu bar for the box.
+    for (int i = 0; i < 2 && QApplication::focusWidget() != years; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+    }
+    QCOMPARE(QApplication::focusWidget(), years);
+    QVERIFY(m_prompts->messages.isEmpty());
+
+    QTest::keyClick(years, Qt::Key_Tab);
+    settle();
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QVERIFY(m_prompts->messages.first().text.contains(QLatin1String("The number 40 ")));
+    QCOMPARE(QApplication::focusWidget(), years);
+}
+
+void Form2TimeToNumberTest::leavingTheMenuBarForAnotherControlChecks() {
+    QVERIFY(showActive(*m_window));
+    QLineEdit* years = m_controls->Text2[0];
+    years->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(years, QStringLiteral("40"));
+    QTest::keyClick(years, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+
+    QTest::mouseClick(m_controls->Text2[1], Qt::LeftButton);
+    settle();
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), years);
 }
 
 void Form2TimeToNumberTest::aRealBoxTakingTheFocusChecksNothingMore() {
