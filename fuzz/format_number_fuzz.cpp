@@ -1,6 +1,7 @@
 // FormatNumber under its three patterns, over every double bit pattern: the form of each text, the
 // grouping, the sign, and that each text read back lies within half a unit of its last place of
-// the value taken to fifteen significant digits, halves going away from zero.
+// the value taken to fifteen significant digits, halves going away from zero; infinities and NaNs
+// are refused as overflow.
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/written_number.h"
@@ -72,12 +73,15 @@ std::string Ungrouped(std::string_view text) {
 }
 
 void Check(double value, Pattern pattern) {
-    const std::u16string written = numeric::FormatNumber(value, pattern);
-    if (!std::isfinite(value)) {
-        fuzz::Require(written == u"nan" || written == (value < 0 ? u"-inf" : u"inf"),
-                      "FormatNumber names a value that is not finite");
+    std::u16string written;
+    try {
+        written = numeric::FormatNumber(value, pattern);
+    } catch (const numeric::NumericError& error) {
+        fuzz::Require(!std::isfinite(value) && error.kind() == numeric::NumericErrorKind::Overflow,
+                      "FormatNumber refuses exactly the values that are not finite, as overflow");
         return;
     }
+    fuzz::Require(std::isfinite(value), "FormatNumber refuses a value that is not finite");
     const int places = pattern == Pattern::Whole ? 0 : 2;
     std::string text = fuzz::Narrow(written);
     if (pattern == Pattern::GroupedTwoPlaces) {

@@ -1,5 +1,6 @@
 // SingleText over every float bit pattern: its form, its seven significant digits, and that
-// TextToSingle reads it back to the value it was written from.
+// TextToSingle reads it back to the value it was written from; infinities and NaNs are refused as
+// overflow.
 
 #include "fuzz/fuzz_input.h"
 #include "fuzz/written_number.h"
@@ -15,12 +16,15 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const float value = fuzz::NumberFromBytes<float>(data, size);
-    const std::u16string written = numeric::SingleText(value);
-    if (!std::isfinite(value)) {
-        fuzz::Require(written == u"nan" || written == (value < 0 ? u"-inf" : u"inf"),
-                      "SingleText names a value that is not finite");
+    std::u16string written;
+    try {
+        written = numeric::SingleText(value);
+    } catch (const numeric::NumericError& error) {
+        fuzz::Require(!std::isfinite(value) && error.kind() == numeric::NumericErrorKind::Overflow,
+                      "SingleText refuses exactly the values that are not finite, as overflow");
         return 0;
     }
+    fuzz::Require(std::isfinite(value), "SingleText refuses a value that is not finite");
     const std::string text = fuzz::Narrow(written);
     if (value == 0) {
         fuzz::Require(text == "0", "SingleText writes either zero as 0");

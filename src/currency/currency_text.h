@@ -20,7 +20,7 @@ enum class Direction { DollarsToShekels, ShekelsToDollars };
 // ReadNumber(amount) and the pattern "###,###.##"; then the bare "." the pattern leaves after a
 // whole number is dropped and the empty number of a zero result becomes "0". The amount stands
 // exactly as typed. Throws NumericError: DivisionByZero for shekels at a rate of 0, Overflow for
-// an amount beyond the double range.
+// an amount, or a converted amount, beyond the double range.
 std::u16string ConversionSentence(std::u16string_view amount, float rate, Direction direction);
 
 } // namespace currency

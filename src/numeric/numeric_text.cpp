@@ -311,11 +311,11 @@ constexpr std::size_t kLongestSingleText = 14;
 constexpr std::size_t kMostWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
 constexpr std::size_t kLongestFormatted = 1 + kMostWholeDigits + (kMostWholeDigits - 1) / 3 + 3;
 
-// Values that never come out of the windows' arithmetic; they only must not break anything.
-std::u16string NonFiniteText(double value) {
-    if (std::isnan(value))
-        return u"nan";
-    return value < 0 ? u"-inf" : u"inf";
+// A value beyond the range is refused on the way out as it is on the way in, so that the user
+// meets the same overflow either way and never sees "inf" or "nan" in place of a number.
+void RequireFinite(double value) {
+    if (!std::isfinite(value))
+        throw NumericError(NumericErrorKind::Overflow);
 }
 
 } // namespace
@@ -360,8 +360,7 @@ std::u16string IntegerText(std::int32_t value) {
 }
 
 std::u16string SingleText(float value) {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
+    RequireFinite(value);
     if (value == 0.0f)
         return u"0"; // -0 too: a lone "-0" would only puzzle the user
 
@@ -409,8 +408,7 @@ std::u16string SingleText(float value) {
 }
 
 std::u16string FormatNumber(double value, Pattern pattern) {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
+    RequireFinite(value);
 
     const int places = pattern == Pattern::Whole ? 0 : 2;
     // Fifteen significant digits are all a double reliably carries; rounding them rather than the

@@ -39,7 +39,8 @@ std::u16string IntegerText(std::int32_t value);
 
 // At most 7 significant digits, no trailing zeros, no leading blank. Plain form while the value
 // has at most seven whole digits (0.5, 1.08631, 1234567) and is at least 1E-05 in magnitude;
-// otherwise the exponent form: 1.234568E+07, 1E+07, 1.5E-06.
+// otherwise the exponent form: 1.234568E+07, 1E+07, 1.5E-06. Throws Overflow for an infinity or
+// a NaN, as reading a number beyond the range does: no word stands in for a number.
 std::u16string SingleText(float value);
 
 // The three display patterns of the windows: "#", "#.##" and "###,###.##".
@@ -51,7 +52,8 @@ enum class Pattern { Whole, TwoPlaces, GroupedTwoPlaces };
 // write a '.' after the whole part, then the fraction without trailing zeros:
 //   212 -> "212" / "212." / "212."     0.4 -> "" / ".4" / ".4"     0 -> "" / "." / "."
 //   4210 under GroupedTwoPlaces -> "4,210."
-// A negative value gets a '-' unless it rounds to zero, so "-" or "-0" never appear.
+// A negative value gets a '-' unless it rounds to zero, so "-" or "-0" never appear. Throws
+// Overflow for an infinity or a NaN, such as a result that went beyond the double range.
 std::u16string FormatNumber(double value, Pattern pattern);
 
 } // namespace numeric

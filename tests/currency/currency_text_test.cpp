@@ -95,6 +95,11 @@ TEST(ConversionSentence, ThrowsWhatItCannotConvert) {
          NumericErrorKind::DivisionByZero},
         {"an amount beyond the double range", Direction::DollarsToShekels, 4.21f,
          u"1" + std::u16string(400, u'0'), NumericErrorKind::Overflow},
+        // About 1e308 is within the range; what it converts to is not.
+        {"308 nines in dollars", Direction::DollarsToShekels, 4.21f, std::u16string(308, u'9'),
+         NumericErrorKind::Overflow},
+        {"308 nines in shekels at a tiny rate", Direction::ShekelsToDollars, 0.0001f,
+         std::u16string(308, u'9'), NumericErrorKind::Overflow},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

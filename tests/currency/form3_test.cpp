@@ -180,9 +180,15 @@ void Form3Test::convertReportsWhatItCannotConvert_data() {
     QTest::newRow("shekels at a rate of 0")
         << QByteArray("0|") << 1 << "5"
         << "Error!\r\n\r\nThe currency rate is 0: set a rate with Change first.";
+    const QString tooLarge = QStringLiteral("Error!\r\n\r\nThe value is too large to convert.");
     QTest::newRow("beyond any number")
         << QByteArray("4.21|") << 0 << QStringLiteral("1") + QString(400, QLatin1Char('0'))
-        << "Error!\r\n\r\nThe value is too large to convert.";
+        << tooLarge;
+    // About 1e308 is a number; what it converts to is beyond the double range.
+    const QString nines308(308, QLatin1Char('9'));
+    QTest::newRow("308 nines in dollars") << QByteArray("4.21|") << 0 << nines308 << tooLarge;
+    QTest::newRow("308 nines in shekels at a tiny rate")
+        << QByteArray("0.0001|") << 1 << nines308 << tooLarge;
 }
 
 void Form3Test::convertReportsWhatItCannotConvert() {
@@ -191,6 +197,8 @@ void Form3Test::convertReportsWhatItCannotConvert() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     open(stored);
+    convert(0, QStringLiteral("1"));
+    const QString before = control<QLabel>(*m_window, "Label3")->text();
 
     convert(direction, typed);
 
@@ -198,7 +206,7 @@ void Form3Test::convertReportsWhatItCannotConvert() {
     QCOMPARE(m_prompts->messages[0].title, kCaption);
     QCOMPARE(m_prompts->messages[0].text, message);
     QCOMPARE(m_prompts->messages[0].icon, Prompts::Icon::Critical);
-    QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), QStringLiteral("Converted value:"));
+    QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), before);
     // The click took the focus to Convert; the report gives it back to the input.
     QCOMPARE(QApplication::focusWidget(), input());
 }

@@ -340,10 +340,13 @@ TEST(SingleText, WritesSevenSignificantDigits) {
     }
 }
 
-TEST(SingleText, WritesNonFiniteValuesAsWords) {
-    EXPECT_EQ(SingleText(std::numeric_limits<float>::infinity()), u"inf");
-    EXPECT_EQ(SingleText(-std::numeric_limits<float>::infinity()), u"-inf");
-    EXPECT_EQ(SingleText(std::numeric_limits<float>::quiet_NaN()), u"nan");
+TEST(SingleText, RefusesValuesThatAreNotFinite) {
+    for (const float value :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(value);
+        ExpectFailure(NumericErrorKind::Overflow, [value] { SingleText(value); });
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,11 +407,14 @@ TEST(FormatNumber, WritesEveryWholeDigitOfHugeValues) {
     EXPECT_EQ(grouped.substr(0, 12), u"100,000,000,");
 }
 
-TEST(FormatNumber, WritesNonFiniteValuesAsWords) {
+TEST(FormatNumber, RefusesValuesThatAreNotFinite) {
     for (const Pattern pattern : {Pattern::Whole, Pattern::TwoPlaces, Pattern::GroupedTwoPlaces}) {
-        EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), pattern), u"inf");
-        EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), pattern), u"-inf");
-        EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), pattern), u"nan");
+        for (const double value :
+             {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+              std::numeric_limits<double>::quiet_NaN()}) {
+            SCOPED_TRACE(value);
+            ExpectFailure(NumericErrorKind::Overflow, [=] { FormatNumber(value, pattern); });
+        }
     }
 }
 

@@ -23,6 +23,7 @@ private slots:
     void opensWithItsDesignState();
     void convertShowsTheResult_data();
     void convertShowsTheResult();
+    void overflowIsReportedAndKeepsTheResult_data();
     void overflowIsReportedAndKeepsTheResult();
     void copyPutsTheResultOnTheClipboard();
     void mouseReleaseOverAButtonFocusesTheInput_data();
@@ -108,10 +109,22 @@ void Form1Test::convertShowsTheResult() {
     QVERIFY(m_prompts.messages.isEmpty());
 }
 
+void Form1Test::overflowIsReportedAndKeepsTheResult_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("option");
+    QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << 0;
+    // Read as about 1e308, within the double range; the result is not.
+    QTest::newRow("308 nines C to F") << QString(308, QLatin1Char('9')) << 0;
+    QTest::newRow("308 nines K to F") << QString(308, QLatin1Char('9')) << 5;
+}
+
 void Form1Test::overflowIsReportedAndKeepsTheResult() {
+    QFETCH(QString, typed);
+    QFETCH(int, option);
     enter(QStringLiteral("100"));
     QTest::mouseClick(&command1(0), Qt::LeftButton);
-    input().setText(QString(400, QLatin1Char('9')));
+    control<QRadioButton>(QStringLiteral("Option1_%1").arg(option)).setChecked(true);
+    input().setText(typed);
     QTest::mouseClick(&command1(0), Qt::LeftButton);
 
     QCOMPARE(m_prompts.messages.size(), 1);

@@ -44,12 +44,29 @@ TEST(ConvertText, WritesEachDirectionsResultCleanedUp) {
     }
 }
 
-TEST(ConvertText, OverlongInputOverflows) {
-    try {
-        ConvertText(std::u16string(400, u'9'), Direction::CelsiusToFahrenheit);
-        FAIL() << "no overflow";
-    } catch (const numeric::NumericError& error) {
-        EXPECT_EQ(error.number(), 6);
+// An input beyond the double range, and one within it whose result is not: 308 nines read as
+// about 1e308, which C° to F° takes beyond the largest double.
+TEST(ConvertText, OverflowsBeyondTheDoubleRange) {
+    struct Case {
+        const char* what;
+        std::u16string input;
+        Direction direction;
+    };
+    const std::u16string nines308(308, u'9');
+    const Case cases[] = {
+        {"400 nines", std::u16string(400, u'9'), Direction::CelsiusToFahrenheit},
+        {"308 nines C to F", nines308, Direction::CelsiusToFahrenheit},
+        {"308 nines K to F", nines308, Direction::KelvinToFahrenheit},
+        {"-308 nines C to F", u"-" + nines308, Direction::CelsiusToFahrenheit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ConvertText(c.input, c.direction);
+            ADD_FAILURE() << "no overflow";
+        } catch (const numeric::NumericError& error) {
+            EXPECT_EQ(error.number(), 6);
+        }
     }
 }
 
