@@ -3,7 +3,12 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+    // A file-size limit would end the program in the middle of saving the rate; ignored, it makes
+    // the write fail instead, which the program reports and survives.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("converter"));
     // The switcher closes one window before it shows the next, so the program ends when the

@@ -13,9 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-Form3::Form3(Prompts& prompts, QWidget* parent) : Form3(prompts, ProgramRateFolder(), parent) {}
+Form3::Form3(Prompts& prompts, QWidget* parent) : Form3(prompts, ProgramRateFiles(), parent) {}
 
 Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
+    : Form3(prompts, RateFilesIn(rateFolder), parent) {}
+
+Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
     : QMainWindow(parent), m_prompts(prompts) {
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form3);
     QWidget* surface = frame.surface;
@@ -79,25 +82,34 @@ Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
     setTabOrder(TextLock1, Command2);
 
     // Loading before the layout is fixed sizes Label1, and the window, to the rate's caption.
-    Form_Load(rateFolder);
+    Form_Load(rateFiles);
     finishWindowFrame(frame, WindowId::Form3);
     TextLock1->setFocus();
 }
 
-void Form3::Form_Load(const QString& rateFolder) {
-    RatePath = RatePathIn(rateFolder);
-    Rate = LoadRate(m_prompts, *this, RatePath);
-    Label1->setText(toQtText(currency::RateCaption(Rate)));
+void Form3::Form_Load(const RateFiles& rateFiles) {
+    RatePath = rateFiles.path;
+    Rate = LoadRate(m_prompts, *this, rateFiles);
+    showRate();
 }
 
-void Form3::Command1_Click() {
-    const std::optional<float> changed = ChangeRate(m_prompts, *this, RatePath);
-    if (!changed)
-        return;
-    Rate = *changed;
+void Form3::UseNewRate(float rate) {
+    Rate = rate;
+    // The rate is in force before it is on disk: a box about the file must find it shown.
+    showRate();
+    SaveRate(m_prompts, *this, RatePath, Rate);
+    showRate();
+}
+
+void Form3::showRate() {
     Label1->setText(toQtText(currency::RateCaption(Rate)));
     // Sized to its text: a longer rate must not be cut.
     Label1->resize(Label1->sizeHint().width(), Label1->height());
+}
+
+void Form3::Command1_Click() {
+    if (const std::optional<float> rate = AskNewRate(m_prompts, *this))
+        UseNewRate(*rate);
 }
 
 void Form3::Command2_Click() {

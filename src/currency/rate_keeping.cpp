@@ -20,36 +20,34 @@ void tell(Prompts& prompts, QWidget& window, const QString& problem) {
                         Prompts::Icon::Critical);
 }
 
-void save(Prompts& prompts, QWidget& window, const QString& ratePath, float rate) {
-    if (!WriteRateFile(ratePath, rate))
-        tell(prompts, window,
-             QStringLiteral("The currency could not be saved to\r\n%1\r\nIt holds only until the "
-                            "program ends.")
-                 .arg(ratePath));
-}
-
 } // namespace
 
-float LoadRate(Prompts& prompts, QWidget& window, const QString& ratePath) {
-    const StoredRate stored = ReadRateFile(ratePath);
+float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files) {
+    const std::string* path = &files.path;
+    StoredRate stored = ReadRateFile(*path);
+    if (stored.state == StoredRate::State::Missing && !files.startingPath.empty()) {
+        path = &files.startingPath;
+        stored = ReadRateFile(*path);
+    }
     if (stored.state == StoredRate::State::Read)
         return stored.rate;
     if (stored.state == StoredRate::State::Unreadable)
         tell(prompts, window,
-             QStringLiteral("The currency could not be read from\r\n%1").arg(ratePath));
+             QStringLiteral("The currency could not be read from\r\n%1").arg(RatePathText(*path)));
 
-    const float rate = currency::ReadRate(toCoreText(askRate(prompts, window).value_or(QString())));
-    save(prompts, window, ratePath, rate);
+    const std::optional<QString> answer = askRate(prompts, window);
+    const float rate = currency::ReadRate(toCoreText(answer.value_or(QString())));
+    if (answer || stored.state == StoredRate::State::Missing)
+        SaveRate(prompts, window, files.path, rate);
     return rate;
 }
 
-std::optional<float> ChangeRate(Prompts& prompts, QWidget& window, const QString& ratePath) {
+std::optional<float> AskNewRate(Prompts& prompts, QWidget& window) {
     const std::optional<QString> answer = askRate(prompts, window);
     if (!answer)
         return std::nullopt;
-    float rate = 0.0f;
     try {
-        rate = numeric::TextToSingle(toCoreText(*answer));
+        return numeric::TextToSingle(toCoreText(*answer));
     } catch (const numeric::NumericError& error) {
         tell(prompts, window,
              error.kind() == numeric::NumericErrorKind::Overflow
@@ -57,6 +55,12 @@ std::optional<float> ChangeRate(Prompts& prompts, QWidget& window, const QString
                  : QStringLiteral("The currency must be a number."));
         return std::nullopt;
     }
-    save(prompts, window, ratePath, rate);
-    return rate;
+}
+
+void SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate) {
+    if (!WriteRateFile(ratePath, rate))
+        tell(prompts, window,
+             QStringLiteral("The currency could not be saved to\r\n%1\r\nIt holds only until the "
+                            "program ends.")
+                 .arg(RatePathText(ratePath)));
 }

@@ -1,55 +1,76 @@
 #include "currency/rate_store.h"
 
+#include "currency/native_file.h"
 #include "currency/rate_format.h"
 #include "currency/rate_path.h"
-#include "frame/qt_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
-QString ProgramRateFolder() {
-    return ChooseRateFolder(QCoreApplication::applicationDirPath(),
-                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char kRateFileName[] = "CC.ini";
+// Far beyond the longest rate the program writes, and small enough to read at once.
+constexpr std::size_t kLongestFirstLine = 4096;
+
+std::string programFolder() {
+    // Qt gives the folder as a text, which loses a name that is not valid UTF-8.
+    const std::string folder = native_file::ExecutableFolder();
+    return folder.empty() ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()
+                          : folder;
 }
 
-QString ChooseRateFolder(const QString& programFolder, const QString& userFolder) {
-    // Without a user folder the program's own is still the better place: writing there fails
-    // with a box that names it.
-    if (QFileInfo(programFolder).isWritable() || userFolder.isEmpty())
-        return programFolder;
-    QDir().mkpath(userFolder);
-    return userFolder;
+} // namespace
+
+RateFiles ProgramRateFiles() {
+    return ChooseRateFiles(
+        programFolder(),
+        currency::UserConfigFolder(
+            std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"),
+            QFile::encodeName(QCoreApplication::applicationName()).toStdString()),
+        CONVERTER_INSTALL_BINDIR);
 }
 
-QString RatePathIn(const QString& folder) {
-    return toQtText(currency::JoinRatePath(toCoreText(QDir::toNativeSeparators(folder)),
-                                           QDir::separator().unicode()));
+RateFiles ChooseRateFiles(const std::string& programFolder, const std::string& userFolder,
+                          const std::string& installBinFolder) {
+    std::string beside = currency::JoinPath(programFolder, kRateFileName);
+    if (!currency::IsInstalledProgramFolder(programFolder, installBinFolder) &&
+        native_file::IsWritableFolder(programFolder))
+        return {std::move(beside), {}};
+    native_file::MakeFolders(userFolder);
+    return {currency::JoinPath(userFolder, kRateFileName), std::move(beside)};
 }
 
-StoredRate ReadRateFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0)
+RateFiles RateFilesIn(const QString& folder) {
+    return {currency::JoinPath(QFile::encodeName(folder).toStdString(), kRateFileName), {}};
+}
+
+QString RatePathText(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+StoredRate ReadRateFile(const std::string& path) {
+    const native_file::FileStart start = native_file::ReadStart(path, kLongestFirstLine);
+    switch (start.state) {
+    case native_file::FileStart::State::Missing:
         return {StoredRate::State::Missing, 0.0f};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    case native_file::FileStart::State::Unreadable:
         return {StoredRate::State::Unreadable, 0.0f};
-    const QByteArray line = file.readLine();
-    return {StoredRate::State::Read, currency::RateFromFile(line.toStdString())};
+    case native_file::FileStart::State::Read:
+        break;
+    }
+    if (start.bytes.empty())
+        return {StoredRate::State::Missing, 0.0f};
+    const bool lineEnds =
+        std::ranges::any_of(start.bytes, [](char c) { return c == '\r' || c == '\n'; });
+    if (!start.whole && !lineEnds)
+        return {StoredRate::State::Unreadable, 0.0f};
+    return {StoredRate::State::Read, currency::RateFromFile(start.bytes)};
 }
 
-bool WriteRateFile(const QString& path, float rate) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const std::string bytes = currency::RateFileBytes(rate);
-    // QSaveFile would commit a file whose bytes did not all reach the disk (a full disk), so every
-    // byte must be seen written before the new file may replace the old one.
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.flush())
-        file.cancelWriting();
-    return file.commit();
+bool WriteRateFile(const std::string& path, float rate) {
+    return native_file::Replace(path, currency::RateFileBytes(rate));
 }

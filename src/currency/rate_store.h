@@ -1,17 +1,33 @@
 #pragma once
 
-// CC.ini on disk: which folder holds it, and reading and writing it whole.
+// CC.ini on disk: which file holds the rate, and reading and writing it whole. Paths are the
+// system's own bytes.
 
 #include <QString>
 
-// The folder CC.ini belongs in: the program's own, or, when that cannot be written (a system-wide
-// install), the user's configuration folder for the program, created when needed.
-QString ProgramRateFolder();
-// The choice itself, between the two folders given.
-QString ChooseRateFolder(const QString& programFolder, const QString& userFolder);
+#include <string>
 
-// The full path of CC.ini in folder, in the platform's own separators.
-QString RatePathIn(const QString& folder);
+struct RateFiles {
+    // The CC.ini read and written.
+    std::string path;
+    // Another CC.ini whose rate is the starting one while path holds none; empty when there is
+    // none.
+    std::string startingPath;
+};
+
+// CC.ini for the running program: beside it, or, for an installed copy or one whose folder cannot
+// be written, in the user's configuration folder for the program, created when needed. The one
+// beside such a copy, if any, gives the starting rate (a default for the site or the medium).
+RateFiles ProgramRateFiles();
+// The choice itself, for a program in programFolder, with userFolder for the user's own settings
+// and installBinFolder where this build installs its program.
+RateFiles ChooseRateFiles(const std::string& programFolder, const std::string& userFolder,
+                          const std::string& installBinFolder);
+// CC.ini in folder.
+RateFiles RateFilesIn(const QString& folder);
+
+// path as a text to show.
+QString RatePathText(const std::string& path);
 
 struct StoredRate {
     // An empty file counts as missing: it holds no rate and would read as 0 without a word.
@@ -19,8 +35,12 @@ struct StoredRate {
     State state;
     float rate;
 };
-StoredRate ReadRateFile(const QString& path);
+// Reads no more than a few KiB: a first line longer than that is no rate file, but a huge file
+// made unreadable.
+StoredRate ReadRateFile(const std::string& path);
 
 // Writes the file completely beside the old one and only then puts it in the old one's place, so
-// that a failure at any point leaves the old rate on disk. False when it could not be written.
-bool WriteRateFile(const QString& path, float rate);
+// that a failure at any point leaves the old rate on disk. A link to a file stays a link and the
+// file it points at gets the rate. False when it could not be written, and always when path is,
+// or points at, anything but a regular file or nothing.
+bool WriteRateFile(const std::string& path, float rate);

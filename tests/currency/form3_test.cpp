@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -214,6 +215,7 @@ void Form3Test::convertReportsWhatItCannotConvert() {
 void Form3Test::change_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("diskFull");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("rateShown");
     QTest::addColumn<QByteArray>("bytes");
@@ -221,39 +223,58 @@ void Form3Test::change_data() {
 
     const QString before = QStringLiteral("Current currency: 1 $USD = 4.21 \u20AANis");
     const QString tenAtBefore = QStringLiteral("Converted value: 10 $USD = 42.1 \u20AANis");
-    QTest::newRow("Cancel") << true << ""
-                            << "" << before << QByteArray("4.21|") << tenAtBefore;
-    QTest::newRow("a non-number") << false << "abc"
+    const QString after = QStringLiteral("Current currency: 1 $USD = 3.8 \u20AANis");
+    const QString tenAtAfter = QStringLiteral("Converted value: 10 $USD = 38 \u20AANis");
+    QTest::newRow("Cancel") << true << "" << false << "" << before << QByteArray("4.21|")
+                            << tenAtBefore;
+    QTest::newRow("a non-number") << false << "abc" << false
                                   << "Error!\r\n\r\nThe currency must be a number." << before
                                   << QByteArray("4.21|") << tenAtBefore;
-    QTest::newRow("3.8") << false << "3.8"
-                         << "" << QStringLiteral("Current currency: 1 $USD = 3.8 \u20AANis")
-                         << QByteArray("3.8|")
-                         << QStringLiteral("Converted value: 10 $USD = 38 \u20AANis");
+    QTest::newRow("3.8") << false << "3.8" << false << "" << after << QByteArray("3.8|")
+                         << tenAtAfter;
+    // The new rate is in force, and shown, while the box says it is not on disk.
+    QTest::newRow("3.8 on a full disk")
+        << false << "3.8" << true
+        << "Error!\r\n\r\nThe currency could not be saved to\r\n<path>\r\nIt holds only until "
+           "the program ends."
+        << after << QByteArray("4.21|") << tenAtAfter;
 }
 
 void Form3Test::change() {
     QFETCH(bool, cancel);
     QFETCH(QString, answer);
+    QFETCH(bool, diskFull);
     QFETCH(QString, message);
     QFETCH(QString, rateShown);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, tenDollars);
+    message.replace(QStringLiteral("<path>"), ratePath());
     open("4.21|");
     if (cancel)
         m_prompts->queueCancel();
     else
         m_prompts->queueAnswer(answer);
+    auto* rateLabel = control<QLabel>(*m_window, "Label1");
+    QString shownWithTheBox;
+    m_prompts->whileShown = [&](const FakePrompts::Message&) {
+        shownWithTheBox = rateLabel->text();
+    };
 
-    QTest::mouseClick(control<QPushButton>(*m_window, "Command1"), Qt::LeftButton);
+    {
+        std::optional<TinyFileLimit> limit;
+        if (diskFull)
+            limit.emplace();
+        QTest::mouseClick(control<QPushButton>(*m_window, "Command1"), Qt::LeftButton);
+    }
 
     QCOMPARE(m_prompts->questions.size(), 1);
     QCOMPARE(m_prompts->messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(m_prompts->messages[0].title, kCaption);
         QCOMPARE(m_prompts->messages[0].text, message);
+        QCOMPARE(shownWithTheBox, rateShown);
     }
-    QCOMPARE(control<QLabel>(*m_window, "Label1")->text(), rateShown);
+    QCOMPARE(rateLabel->text(), rateShown);
     QCOMPARE(fileBytes(ratePath()), bytes);
     // The conversion uses the rate shown.
     convert(0, QStringLiteral("10"));

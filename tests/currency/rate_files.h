@@ -1,12 +1,15 @@
 #pragma once
 
-// What the currency tests share: the window's caption, which titles its boxes, and reading and
-// writing a rate file's bytes.
+// What the currency tests share: the window's caption, which titles its boxes, reading and
+// writing a rate file's bytes, and a file-size limit that makes writing fail.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 inline const QString kCaption = QStringLiteral("Currency Converter");
 
@@ -23,3 +26,27 @@ inline QByteArray fileBytes(const QString& path) {
         return {};
     return file.readAll();
 }
+
+// Files may not grow beyond a few bytes while one lives: writing fails as on a full disk, which
+// no folder's permissions can bring about for a test running as root. The signal such a write
+// raises is ignored, as the program ignores it.
+class TinyFileLimit {
+public:
+    TinyFileLimit() {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = m_saved;
+        tiny.rlim_cur = 3;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~TinyFileLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    TinyFileLimit(const TinyFileLimit&) = delete;
+    TinyFileLimit& operator=(const TinyFileLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};

@@ -11,10 +11,12 @@
 #include <QTest>
 #include <QWidget>
 
-#include <csignal>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,27 +27,94 @@ void compareExactly(float actual, float expected) {
                                                 .arg(double(expected), 0, 'g', 9)));
 }
 
-// Files may not grow beyond a few bytes while one lives: writing fails as on a full disk, which
-// no folder's permissions can bring about for a test running as root.
-class TinyFileLimit {
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// What lies in folder, below it included: names, kinds, permissions and where links point, but
+// not what files hold. A step that is to create or replace nothing leaves it as it was.
+QString layout(const QString& folder) {
+    QStringList entries;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(
+             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        struct stat info {};
+        if (lstat(native(path).constData(), &info) != 0) {
+            entries << name + QStringLiteral(" vanished");
+            continue;
+        }
+        QString entry = QStringLiteral("%1 %2").arg(name).arg(info.st_mode, 0, 8);
+        if (S_ISLNK(info.st_mode))
+            entry += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
+        else if (S_ISDIR(info.st_mode))
+            entry += QStringLiteral(" {") + layout(path) + QLatin1Char('}');
+        entries << entry;
+    }
+    return entries.join(QStringLiteral("; "));
+}
+
+// The first bytes of a regular file: enough to tell it from another, without reading a huge one
+// whole or waiting on a FIFO.
+QByteArray headOf(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(16);
+}
+
+// The odd things a CC.ini can be, made at path: "file" (holding "4.21|"), "folder", "fifo",
+// "device" (a node standing for /dev/null), "dangling link", or "link to " one of these, which
+// then lies in elsewhere. False when this system does not let the test make it.
+bool makeRateFile(const QString& kind, const QString& path, const QString& elsewhere) {
+    static const QString linkTo = QStringLiteral("link to ");
+    if (kind.startsWith(linkTo)) {
+        const QString target = QDir(elsewhere).filePath(QStringLiteral("target"));
+        return QDir().mkpath(elsewhere) &&
+               makeRateFile(kind.mid(linkTo.size()), target,
+                            QDir(elsewhere).filePath(QStringLiteral("further"))) &&
+               QFile::link(target, path);
+    }
+    if (kind == QLatin1String("dangling link"))
+        return QDir().mkpath(elsewhere) &&
+               QFile::link(QDir(elsewhere).filePath(QStringLiteral("nothing")), path);
+    if (kind == QLatin1String("file")) {
+        writeFile(path, "4.21|");
+        return true;
+    }
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("fifo"))
+        return mkfifo(native(path).constData(), 0644) == 0;
+    if (kind == QLatin1String("device"))
+        return mknod(native(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    qFatal("no such kind of rate file");
+}
+
+// While one lives, the process acts as an ordinary user would, for whom a file of mode 200 cannot
+// be read: root, as the tests usually run, reads every file, so it acts as nobody.
+class OrdinaryUser {
 public:
-    TinyFileLimit() {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tiny = m_saved;
-        tiny.rlim_cur = 3;
-        setrlimit(RLIMIT_FSIZE, &tiny);
+    OrdinaryUser() {
+        if (geteuid() == 0)
+            m_actingAsNobody = seteuid(nobody()) == 0;
     }
-    ~TinyFileLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
+    ~OrdinaryUser() {
+        if (m_actingAsNobody)
+            seteuid(0);
     }
-    TinyFileLimit(const TinyFileLimit&) = delete;
-    TinyFileLimit& operator=(const TinyFileLimit&) = delete;
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+    // Whom the files of such a user belong to.
+    static uid_t nobody() {
+        const passwd* entry = getpwnam("nobody");
+        return entry != nullptr ? entry->pw_uid : 65534;
+    }
+    static uid_t user() { return geteuid() == 0 ? nobody() : geteuid(); }
 
 private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
+    bool m_actingAsNobody = false;
 };
 
 } // namespace
@@ -60,18 +129,31 @@ private slots:
     void loadAsksWhenNoRateIsStored();
     void loadReadsAStoredRateWithoutAsking_data();
     void loadReadsAStoredRateWithoutAsking();
+    void loadReportsAFileItCannotRead_data();
+    void loadReportsAFileItCannotRead();
+    void loadReplacesAFileItCannotReadWithTheAnswer();
+    void loadKeepsAFileTheUserMayNotReadUnlessAnswered();
     void loadKeepsARateThatCannotBeWritten();
+    void loadStartsFromTheFileBesideAnInstalledCopy_data();
+    void loadStartsFromTheFileBesideAnInstalledCopy();
 
-    void change_data();
-    void change();
-    void changeThatFailsToWriteKeepsTheOldFile();
+    void askNewRate_data();
+    void askNewRate();
+    void saveReplacesOnlyARegularFile_data();
+    void saveReplacesOnlyARegularFile();
+    void saveThatFailsKeepsTheOldFile();
 
-    void rateFolderIsTheProgramsWhileItCanBeWritten();
+    void rateIsKeptBesideTheProgramUnlessInstalled_data();
+    void rateIsKeptBesideTheProgramUnlessInstalled();
 
 private:
-    QString ratePath() const { return RatePathIn(m_dir->path()); }
+    RateFiles files() const { return RateFilesIn(m_dir->path()); }
+    QString ratePath() const { return m_dir->filePath(QStringLiteral("CC.ini")); }
+    QString elsewhere() const { return m_dir->filePath(QStringLiteral("elsewhere")); }
     // A folder that cannot be created, root or not: its parent is a regular file.
     QString unwritableFolder() const;
+    // The one box that says the rate could not be read from path.
+    void expectReadBox(const QString& path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakePrompts> m_prompts;
@@ -97,6 +179,14 @@ QString RateKeepingTest::unwritableFolder() const {
     return m_dir->filePath(QStringLiteral("afile/sub"));
 }
 
+void RateKeepingTest::expectReadBox(const QString& path) {
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(m_prompts->messages[0].title, kCaption);
+    QCOMPARE(m_prompts->messages[0].text,
+             QStringLiteral("Error!\r\n\r\nThe currency could not be read from\r\n") + path);
+    QCOMPARE(m_prompts->messages[0].icon, Prompts::Icon::Critical);
+}
+
 void RateKeepingTest::loadAsksWhenNoRateIsStored_data() {
     QTest::addColumn<bool>("emptyFile");
     QTest::addColumn<bool>("cancel");
@@ -112,6 +202,8 @@ void RateKeepingTest::loadAsksWhenNoRateIsStored_data() {
     QTest::newRow("no file, read leniently")
         << false << false << " 3.8x" << 3.8f << QByteArray("3.8|");
     QTest::newRow("empty file, 4.21") << true << false << "4.21" << 4.21f << QByteArray("4.21|");
+    // Nothing in it to lose.
+    QTest::newRow("empty file, Cancel") << true << true << "" << 0.0f << QByteArray("0|");
 }
 
 void RateKeepingTest::loadAsksWhenNoRateIsStored() {
@@ -127,7 +219,7 @@ void RateKeepingTest::loadAsksWhenNoRateIsStored() {
     else
         m_prompts->queueAnswer(answer);
 
-    compareExactly(LoadRate(*m_prompts, *m_window, ratePath()), rate);
+    compareExactly(LoadRate(*m_prompts, *m_window, files()), rate);
 
     QCOMPARE(m_prompts->questions.size(), 1);
     QCOMPARE(m_prompts->questions[0].prompt, QStringLiteral("Enter new currency please"));
@@ -146,6 +238,9 @@ void RateKeepingTest::loadReadsAStoredRateWithoutAsking_data() {
     QTest::newRow("3.8 alone") << QByteArray("3.8") << 3.0f;
     QTest::newRow("1.234568E+07|") << QByteArray("1.234568E+07|") << 12345680.0f;
     QTest::newRow("a second line") << QByteArray("4.21|\n9|") << 4.21f;
+    // The longest first line that is read, and a short one before whatever follows.
+    QTest::newRow("a first line of 4 KiB") << "3.8" + QByteArray(4092, ' ') + "|" << 3.8f;
+    QTest::newRow("1 MiB after the first line") << "4.21|\n" + QByteArray(1 << 20, '7') << 4.21f;
 }
 
 void RateKeepingTest::loadReadsAStoredRateWithoutAsking() {
@@ -153,66 +248,184 @@ void RateKeepingTest::loadReadsAStoredRateWithoutAsking() {
     QFETCH(float, rate);
     writeFile(ratePath(), bytes);
 
-    compareExactly(LoadRate(*m_prompts, *m_window, ratePath()), rate);
+    compareExactly(LoadRate(*m_prompts, *m_window, files()), rate);
 
     QCOMPARE(m_prompts->questions.size(), 0);
     QCOMPARE(m_prompts->messages.size(), 0);
     QCOMPARE(fileBytes(ratePath()), bytes);
 }
 
-void RateKeepingTest::loadKeepsARateThatCannotBeWritten() {
-    const QString path = RatePathIn(unwritableFolder());
+void RateKeepingTest::loadReportsAFileItCannotRead_data() {
+    QTest::addColumn<QString>("kind");
+
+    // Made by the test itself.
+    QTest::newRow("a first line beyond 4 KiB") << "long line";
+    QTest::newRow("1 GiB without a line end") << "huge";
+    // Made by makeRateFile.
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a fifo") << "fifo";
+    QTest::newRow("a device") << "device";
+    QTest::newRow("a link to a folder") << "link to folder";
+    QTest::newRow("a link to a fifo") << "link to fifo";
+    QTest::newRow("a link to a device") << "link to device";
+}
+
+// Cancel at the prompt that follows gives 0 for the session and leaves the file as it was.
+void RateKeepingTest::loadReportsAFileItCannotRead() {
+    QFETCH(QString, kind);
+    if (kind == QLatin1String("long line")) {
+        writeFile(ratePath(), "3.8" + QByteArray(4093, ' ') + "|");
+    } else if (kind == QLatin1String("huge")) {
+        // Sparse: no disk is used, and reading it whole would take seconds and gigabytes.
+        QFile huge(ratePath());
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+    } else if (!makeRateFile(kind, ratePath(), elsewhere())) {
+        QSKIP("this system does not let the test make it");
+    }
+    const QString before = layout(m_dir->path());
+    const QByteArray start = headOf(ratePath());
+    m_prompts->queueCancel();
+
+    compareExactly(LoadRate(*m_prompts, *m_window, files()), 0.0f);
+
+    expectReadBox(ratePath());
+    QCOMPARE(m_prompts->questions.size(), 1);
+    QCOMPARE(layout(m_dir->path()), before);
+    QCOMPARE(headOf(ratePath()), start);
+}
+
+void RateKeepingTest::loadReplacesAFileItCannotReadWithTheAnswer() {
+    writeFile(ratePath(), "3.8" + QByteArray(5000, ' ') + "|");
     m_prompts->queueAnswer(QStringLiteral("4.21"));
 
-    compareExactly(LoadRate(*m_prompts, *m_window, path), 4.21f);
+    compareExactly(LoadRate(*m_prompts, *m_window, files()), 4.21f);
+
+    expectReadBox(ratePath());
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+}
+
+void RateKeepingTest::loadKeepsAFileTheUserMayNotReadUnlessAnswered() {
+    writeFile(ratePath(), "4.21|");
+    QVERIFY(QFile::setPermissions(ratePath(), QFileDevice::WriteOwner));
+    // The user's own file in the user's own folder, which the user may replace but not read.
+    for (const QString& path : {m_dir->path(), ratePath()})
+        QCOMPARE(chown(native(path).constData(), OrdinaryUser::user(), gid_t(-1)), 0);
+
+    float rate = 1.0f;
+    {
+        const OrdinaryUser user;
+        m_prompts->queueCancel();
+        rate = LoadRate(*m_prompts, *m_window, files());
+    }
+    compareExactly(rate, 0.0f);
+    expectReadBox(ratePath());
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+
+    {
+        const OrdinaryUser user;
+        m_prompts->queueAnswer(QStringLiteral("3.8"));
+        rate = LoadRate(*m_prompts, *m_window, files());
+    }
+    compareExactly(rate, 3.8f);
+    QCOMPARE(m_prompts->messages.size(), 2);
+    QCOMPARE(fileBytes(ratePath()), QByteArray("3.8|"));
+    // Still the user's to keep from others' eyes.
+    struct stat info {};
+    QCOMPARE(stat(native(ratePath()).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0200));
+}
+
+void RateKeepingTest::loadKeepsARateThatCannotBeWritten() {
+    const RateFiles unwritable = RateFilesIn(unwritableFolder());
+    m_prompts->queueAnswer(QStringLiteral("4.21"));
+
+    compareExactly(LoadRate(*m_prompts, *m_window, unwritable), 4.21f);
 
     QCOMPARE(m_prompts->messages.size(), 1);
     const FakePrompts::Message& message = m_prompts->messages[0];
     QCOMPARE(message.title, kCaption);
     QCOMPARE(message.icon, Prompts::Icon::Critical);
     QVERIFY2(message.text.startsWith(QStringLiteral("Error!\r\n\r\n")) &&
-                 message.text.contains(path),
+                 message.text.contains(RatePathText(unwritable.path)),
              qPrintable(message.text));
 }
 
-void RateKeepingTest::change_data() {
+void RateKeepingTest::loadStartsFromTheFileBesideAnInstalledCopy_data() {
+    QTest::addColumn<QByteArray>("users");
+    QTest::addColumn<QByteArray>("beside");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QByteArray>("usersAfter");
+
+    const QByteArray none;
+    QTest::newRow("only beside") << none << QByteArray("3.8|") << "" << 3.8f << none;
+    QTest::newRow("the user's first")
+        << QByteArray("4.21|") << QByteArray("3.8|") << "" << 4.21f << QByteArray("4.21|");
+    QTest::newRow("neither") << none << none << "5" << 5.0f << QByteArray("5|");
+    QTest::newRow("beside, unreadable") << none << "3.8" + QByteArray(5000, ' ') + "|"
+                                        << "5" << 5.0f << QByteArray("5|");
+}
+
+// The file beside gives the starting rate and is never written.
+void RateKeepingTest::loadStartsFromTheFileBesideAnInstalledCopy() {
+    QFETCH(QByteArray, users);
+    QFETCH(QByteArray, beside);
+    QFETCH(QString, answer);
+    QFETCH(float, rate);
+    QFETCH(QByteArray, usersAfter);
+    const QString usersPath = ratePath();
+    QVERIFY(QDir().mkpath(elsewhere()));
+    const QString besidePath = QDir(elsewhere()).filePath(QStringLiteral("CC.ini"));
+    if (!users.isNull())
+        writeFile(usersPath, users);
+    if (!beside.isNull())
+        writeFile(besidePath, beside);
+    if (!answer.isEmpty())
+        m_prompts->queueAnswer(answer);
+
+    compareExactly(LoadRate(*m_prompts, *m_window,
+                            {native(usersPath).toStdString(), native(besidePath).toStdString()}),
+                   rate);
+
+    QCOMPARE(m_prompts->questions.size(), answer.isEmpty() ? 0 : 1);
+    if (beside.size() > 4096)
+        expectReadBox(besidePath);
+    else
+        QCOMPARE(m_prompts->messages.size(), 0);
+    QCOMPARE(fileBytes(usersPath), usersAfter);
+    QCOMPARE(fileBytes(besidePath), beside);
+}
+
+void RateKeepingTest::askNewRate_data() {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("changed");
     QTest::addColumn<float>("rate");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QByteArray>("bytes");
 
     const QString notANumber = QStringLiteral("Error!\r\n\r\nThe currency must be a number.");
-    QTest::newRow("Cancel") << true << "" << false << 0.0f << "" << QByteArray("4.21|");
-    QTest::newRow("a non-number") << false << "abc" << false << 0.0f << notANumber
-                                  << QByteArray("4.21|");
-    QTest::newRow("nothing") << false << "" << false << 0.0f << notANumber << QByteArray("4.21|");
-    QTest::newRow("a number and more")
-        << false << "3.8|" << false << 0.0f << notANumber << QByteArray("4.21|");
+    QTest::newRow("Cancel") << true << "" << false << 0.0f << "";
+    QTest::newRow("a non-number") << false << "abc" << false << 0.0f << notANumber;
+    QTest::newRow("nothing") << false << "" << false << 0.0f << notANumber;
+    QTest::newRow("a number and more") << false << "3.8|" << false << 0.0f << notANumber;
     QTest::newRow("beyond a Single")
-        << false << "1e39" << false << 0.0f << "Error!\r\n\r\nThe currency is too large."
-        << QByteArray("4.21|");
-    QTest::newRow("3.8 with blanks")
-        << false << " 3.8 " << true << 3.8f << "" << QByteArray("3.8|");
-    QTest::newRow("12345678") << false << "12345678" << true << 12345678.0f << ""
-                              << QByteArray("1.234568E+07|");
+        << false << "1e39" << false << 0.0f << "Error!\r\n\r\nThe currency is too large.";
+    QTest::newRow("3.8 with blanks") << false << " 3.8 " << true << 3.8f << "";
+    QTest::newRow("12345678") << false << "12345678" << true << 12345678.0f << "";
 }
 
-void RateKeepingTest::change() {
+void RateKeepingTest::askNewRate() {
     QFETCH(bool, cancel);
     QFETCH(QString, answer);
     QFETCH(bool, changed);
     QFETCH(float, rate);
     QFETCH(QString, message);
-    QFETCH(QByteArray, bytes);
-    writeFile(ratePath(), "4.21|");
     if (cancel)
         m_prompts->queueCancel();
     else
         m_prompts->queueAnswer(answer);
 
-    const std::optional<float> result = ChangeRate(*m_prompts, *m_window, ratePath());
+    const std::optional<float> result = AskNewRate(*m_prompts, *m_window);
 
     QCOMPARE(result.has_value(), changed);
     if (result)
@@ -227,22 +440,58 @@ void RateKeepingTest::change() {
         QCOMPARE(m_prompts->messages[0].text, message);
         QCOMPARE(m_prompts->messages[0].icon, Prompts::Icon::Critical);
     }
-    QCOMPARE(fileBytes(ratePath()), bytes);
 }
 
-void RateKeepingTest::changeThatFailsToWriteKeepsTheOldFile() {
-    writeFile(ratePath(), "4.21|");
-    m_prompts->queueAnswer(QStringLiteral("12345678"));
+void RateKeepingTest::saveReplacesOnlyARegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
 
-    std::optional<float> result;
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("a file") << "file" << true;
+    // The link stays and the file it points at gets the rate, as an editor would save it.
+    QTest::newRow("a link to a file") << "link to file" << true;
+    QTest::newRow("a link to a link to a file") << "link to link to file" << true;
+    // Nothing is created or replaced, anywhere.
+    QTest::newRow("a dangling link") << "dangling link" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a fifo") << "fifo" << false;
+    QTest::newRow("a device") << "device" << false;
+    QTest::newRow("a link to a folder") << "link to folder" << false;
+    QTest::newRow("a link to a fifo") << "link to fifo" << false;
+    QTest::newRow("a link to a device") << "link to device" << false;
+}
+
+void RateKeepingTest::saveReplacesOnlyARegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    if (!kind.isEmpty() && !makeRateFile(kind, ratePath(), elsewhere()))
+        QSKIP("this system does not let the test make it");
+    const QString before = layout(m_dir->path());
+
+    SaveRate(*m_prompts, *m_window, files().path, 3.8f);
+
+    if (saved) {
+        QCOMPARE(m_prompts->messages.size(), 0);
+        QCOMPARE(fileBytes(ratePath()), QByteArray("3.8|"));
+        if (!kind.isEmpty())
+            QCOMPARE(layout(m_dir->path()), before);
+    } else {
+        QCOMPARE(m_prompts->messages.size(), 1);
+        QCOMPARE(m_prompts->messages[0].text,
+                 QStringLiteral("Error!\r\n\r\nThe currency could not be saved to\r\n%1\r\nIt "
+                                "holds only until the program ends.")
+                     .arg(ratePath()));
+        QCOMPARE(layout(m_dir->path()), before);
+    }
+}
+
+void RateKeepingTest::saveThatFailsKeepsTheOldFile() {
+    writeFile(ratePath(), "4.21|");
     {
         const TinyFileLimit limit;
-        result = ChangeRate(*m_prompts, *m_window, ratePath());
+        SaveRate(*m_prompts, *m_window, files().path, 12345678.0f);
     }
 
-    // The new rate holds for the session all the same.
-    QVERIFY(result.has_value());
-    compareExactly(*result, 12345678.0f);
     QCOMPARE(m_prompts->messages.size(), 1);
     QCOMPARE(m_prompts->messages[0].title, kCaption);
     QVERIFY2(m_prompts->messages[0].text.contains(ratePath()),
@@ -251,15 +500,49 @@ void RateKeepingTest::changeThatFailsToWriteKeepsTheOldFile() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("CC.ini")});
 }
 
-void RateKeepingTest::rateFolderIsTheProgramsWhileItCanBeWritten() {
-    const QString userFolder = m_dir->filePath(QStringLiteral("user/converter"));
-    QCOMPARE(ChooseRateFolder(m_dir->path(), userFolder), m_dir->path());
-    QVERIFY(!QFileInfo::exists(userFolder));
+void RateKeepingTest::rateIsKeptBesideTheProgramUnlessInstalled_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("besideIt");
 
-    QCOMPARE(ChooseRateFolder(unwritableFolder(), userFolder), userFolder);
-    QVERIFY(QFileInfo(userFolder).isDir());
-    // With no user folder known, the program's own is kept, to fail there with a box.
-    QCOMPARE(ChooseRateFolder(unwritableFolder(), QString()), unwritableFolder());
+    // "here" is a folder of the user's that can be written, "unwritable" one that cannot.
+    QTest::newRow("a folder of the user's") << "here"
+                                            << "/usr/local/bin" << true;
+    QTest::newRow("a folder that cannot be written") << "unwritable"
+                                                     << "/usr/local/bin" << false;
+    // Root can write there, but the program is everyone's.
+    QTest::newRow("a system folder") << "/usr/bin"
+                                     << "/usr/local/bin" << false;
+    QTest::newRow("where this build installs it") << "here"
+                                                  << "here" << false;
+}
+
+void RateKeepingTest::rateIsKeptBesideTheProgramUnlessInstalled() {
+    QFETCH(QString, program);
+    QFETCH(QString, installed);
+    QFETCH(bool, besideIt);
+    const auto folder = [this](const QString& name) {
+        if (name == QLatin1String("here"))
+            return m_dir->path();
+        return name == QLatin1String("unwritable") ? unwritableFolder() : name;
+    };
+    const QString userFolder = m_dir->filePath(QStringLiteral("user/converter"));
+
+    const RateFiles chosen =
+        ChooseRateFiles(native(folder(program)).toStdString(), native(userFolder).toStdString(),
+                        native(folder(installed)).toStdString());
+
+    const std::string beside =
+        native(QDir(folder(program)).filePath(QStringLiteral("CC.ini"))).toStdString();
+    if (besideIt) {
+        QCOMPARE(chosen.path, beside);
+        QCOMPARE(chosen.startingPath, std::string());
+        QVERIFY(!QFileInfo::exists(userFolder));
+    } else {
+        QCOMPARE(chosen.path, native(userFolder + QStringLiteral("/CC.ini")).toStdString());
+        QCOMPARE(chosen.startingPath, beside);
+        QVERIFY(QFileInfo(userFolder).isDir());
+    }
 }
 
 QTEST_MAIN(RateKeepingTest)

@@ -47,9 +47,12 @@ start_program() {
     launch_program
 }
 
+# A command that runs the program given after it, for a test that starts it in a world of its own.
+APP_WRAPPER=()
+
 # Starts the copy in APP_DIR again, keeping what it has stored there.
 launch_program() {
-    XDG_RUNTIME_DIR="$E2E_DIR" "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>&1 &
+    XDG_RUNTIME_DIR="$E2E_DIR" "${APP_WRAPPER[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }
@@ -67,6 +70,18 @@ wait_window() {
         sleep 0.1
     done
     fail "no window titled '$title' appeared"
+}
+
+# Waits for the currency window, failing at once if the rate prompt shows instead.
+wait_currency_window_unasked() {
+    local i
+    for i in $(seq 1 150); do
+        xdotool search --onlyvisible --name '^New Currency$' >/dev/null 2>&1 &&
+            fail "the rate was asked for although a CC.ini holds it"
+        xdotool search --onlyvisible --name '^Currency Converter$' >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "no window titled 'Currency Converter' appeared"
 }
 
 # Waits until no window with this title is on screen.

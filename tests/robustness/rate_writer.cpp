@@ -5,17 +5,18 @@
 #include "currency/rate_store.h"
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: rate_writer FOLDER\n");
         return 2;
     }
-    const QString path = RatePathIn(QString::fromLocal8Bit(argv[1]));
+    const std::string path = RateFilesIn(QString::fromLocal8Bit(argv[1])).path;
     constexpr float kRates[2] = {4.21f, 3.8f};
     for (unsigned long long count = 0;; ++count) {
         if (!WriteRateFile(path, kRates[count % 2])) {
-            std::fprintf(stderr, "rate_writer: cannot write %s\n", qPrintable(path));
+            std::fprintf(stderr, "rate_writer: cannot write %s\n", path.c_str());
             return 1;
         }
         if (count == 0) {

@@ -2,6 +2,8 @@
 
 void FakePrompts::showMessage(QWidget*, const QString& title, const QString& text, Icon icon) {
     messages.append({title, text, icon});
+    if (whileShown)
+        whileShown(messages.back());
 }
 
 std::optional<QString> FakePrompts::askText(QWidget*, const QString& prompt, const QString& title,

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 class FakePrompts final : public Prompts {
 public:
@@ -31,6 +32,9 @@ public:
     // The next answers of the input prompt, in order.
     void queueAnswer(const QString& answer) { m_answers.push_back({false, answer}); }
     void queueCancel() { m_answers.push_back({true, QString()}); }
+
+    // Runs while each message is up, as the user would see the window behind it.
+    std::function<void(const Message&)> whileShown;
 
     QList<Message> messages;
     QList<Question> questions;
