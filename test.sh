@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 ensure_comma_locale
+ensure_hebrew_locale
 
 jobs=$(nproc)
 for preset in default sanitize; do

@@ -7,24 +7,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace fuzz {
 
 struct CalendarUnit {
-    std::u16string_view name; // as the breakdown sentence writes it, singular
     std::int32_t seconds;
     int rowLimit; // the largest amount the unit's row of the time-to-number mode accepts
 };
 
 inline constexpr std::array<CalendarUnit, 7> kCalendar{{
-    {u"year", 12 * 4 * 7 * 24 * 60 * 60, 32},
-    {u"month", 4 * 7 * 24 * 60 * 60, 11},
-    {u"week", 7 * 24 * 60 * 60, 51},
-    {u"day", 24 * 60 * 60, 6},
-    {u"hour", 60 * 60, 23},
-    {u"Minute", 60, 59},
-    {u"second", 1, 59},
+    {12 * 4 * 7 * 24 * 60 * 60, 32},
+    {4 * 7 * 24 * 60 * 60, 11},
+    {7 * 24 * 60 * 60, 51},
+    {24 * 60 * 60, 6},
+    {60 * 60, 23},
+    {60, 59},
+    {1, 59},
 }};
 
 // How many of a unit make one of the next larger unit: a breakdown never reaches it.

@@ -1,7 +1,9 @@
 # Installs the Debian packages that are missing, and only those. Source it, then call
 # ensure_packages NAME...; it uses sudo when not run as root.
 
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev fonts-dejavu-core)
+# qt6-tools-dev and qt6-l10n-tools build the translations; qt6-translations-l10n holds Qt's own.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev fonts-dejavu-core
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev python3-pyatspi at-spi2-core dbus)
 # The Wayland walkthrough: a compositor, Qt's Wayland platform and a client that reads the clipboard.
 TEST_PACKAGES+=(weston qt6-wayland wl-clipboard)
@@ -31,14 +33,25 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Generates a locale of the system's when it is missing: ensure_locale de_DE.
+ensure_locale() {
+    local name=$1
+    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" sed -i "s/^# *\($name\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$name\.UTF-8 UTF-8" /etc/locale.gen ||
+        echo "$name.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen >/dev/null
+}
+
 # The tests check that nothing depends on the region's number format, which needs one locale
 # that writes numbers with a decimal comma.
 ensure_comma_locale() {
-    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
-        echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-    "${sudo[@]}" locale-gen >/dev/null
+    ensure_locale de_DE
+}
+
+# The Hebrew tests start the program as a Hebrew desktop would.
+ensure_hebrew_locale() {
+    ensure_locale he_IL
 }

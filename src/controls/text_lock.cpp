@@ -62,8 +62,7 @@ QString typeableOnly(const QString& text) {
 TextLock::TextLock(QWidget* parent) : QWidget(parent), m_text1(new QLineEdit(this)) {
     m_text1->setObjectName(QStringLiteral("Text1"));
     // The keys it refuses make no sound or sign, so a screen reader user is told up front.
-    m_text1->setAccessibleDescription(
-        QStringLiteral("Only digits, space, point and minus are accepted"));
+    m_text1->setAccessibleDescription(tr("Only digits, space, point and minus are accepted"));
     m_text1->move(0, 0);
     m_text1->installEventFilter(this);
     setFocusProxy(m_text1);
@@ -147,9 +146,12 @@ bool TextLock::keyPress(QKeyEvent& event) {
 
 void TextLock::showContextMenu(const QContextMenuEvent& event) {
     QMenu* menu = m_text1->createStandardContextMenu();
-    // The line edit names its items only by their captions, which it translates itself.
+    // The line edit names its items only by their captions, which it translates itself (Qt's own
+    // translation, not the program's: the caption is passed as a name so that the program's
+    // translation tools leave it to Qt).
+    const char* const paste = "&Paste";
     for (QAction* item : menu->actions()) {
-        if (item->text().startsWith(QLineEdit::tr("&Paste"))) {
+        if (item->text().startsWith(QLineEdit::tr(paste))) {
             disconnect(item, &QAction::triggered, m_text1, nullptr);
             connect(item, &QAction::triggered, this,
                     [this] { insertTypeable(QGuiApplication::clipboard()->text()); });

@@ -1,7 +1,7 @@
 #include "currency/form3.h"
 
 #include "controls/text_lock.h"
-#include "currency/currency_text.h"
+#include "currency/currency_sentences.h"
 #include "currency/rate_keeping.h"
 #include "currency/rate_store.h"
 #include "frame/prompts.h"
@@ -23,11 +23,10 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form3);
     QWidget* surface = frame.surface;
 
-    const QString optionCaptions[2] = {QStringLiteral("$USD to \u20AANis"),
-                                       QStringLiteral("\u20AANis to $USD")};
+    const QString optionCaptions[2] = {tr("$USD to ₪Nis"), tr("₪Nis to $USD")};
     // A screen reader spells the signs out; the names say the currencies.
-    const QString optionNames[2] = {QStringLiteral("US dollars to new shekels"),
-                                    QStringLiteral("New shekels to US dollars")};
+    const QString optionNames[2] = {tr("US dollars to new shekels"),
+                                    tr("New shekels to US dollars")};
     const int optionTops[2] = {90, 390};
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(optionCaptions[i], surface);
@@ -41,14 +40,13 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
     nameControl(*Label1, "Label1");
     frame.layout.place(*Label1, {30, 690, 2550, 195});
 
-    Command1 = new QPushButton(QStringLiteral("Change"), surface);
+    Command1 = new QPushButton(tr("Change"), surface);
     nameControl(*Command1, "Command1");
-    Command1->setAccessibleName(QStringLiteral("Change currency"));
-    Command1->setAccessibleDescription(
-        QStringLiteral("Asks for a new rate, in new shekels for one US dollar"));
+    Command1->setAccessibleName(tr("Change currency"));
+    Command1->setAccessibleDescription(tr("Asks for a new rate, in new shekels for one US dollar"));
     frame.layout.place(*Command1, {30, 960, 915, 315});
 
-    Label2 = new QLabel(QStringLiteral("Number to convert:"), surface);
+    Label2 = new QLabel(tr("Number to convert:"), surface);
     nameControl(*Label2, "Label2");
     frame.layout.place(*Label2, {30, 1350, 1365, 195});
 
@@ -56,18 +54,18 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
     nameControl(*TextLock1, "TextLock1");
     // Screen readers read the box inside the field, which takes the focus; the field keeps the
     // name too, for tools that stop at it.
-    const QString inputName = QStringLiteral("Number to convert");
+    const QString inputName = tr("Number to convert");
     TextLock1->setAccessibleName(inputName);
     TextLock1->focusProxy()->setAccessibleName(inputName);
     TextLock1->ReadProperties({{QStringLiteral("Text"), QString()}});
     frame.layout.place(*TextLock1, {1440, 1290, 1065, 285});
 
-    Command2 = new QPushButton(QStringLiteral("Convert"), surface);
+    Command2 = new QPushButton(tr("Convert"), surface);
     nameControl(*Command2, "Command2");
-    Command2->setAccessibleName(QStringLiteral("Convert"));
+    Command2->setAccessibleName(Command2->text());
     frame.layout.place(*Command2, {2550, 1290, 1065, 315});
 
-    Label3 = new QLabel(QStringLiteral("Converted value:"), surface);
+    Label3 = new QLabel(tr("Converted value:"), surface);
     nameControl(*Label3, "Label3");
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -102,7 +100,7 @@ void Form3::UseNewRate(float rate) {
 }
 
 void Form3::showRate() {
-    Label1->setText(toQtText(currency::RateCaption(Rate)));
+    Label1->setText(RateCaption(Rate));
     // Sized to its text: a longer rate must not be cut.
     Label1->resize(Label1->sizeHint().width(), Label1->height());
 }
@@ -116,21 +114,20 @@ void Form3::Command2_Click() {
     const QString amount = TextLock1->Text();
     QString problem;
     if (amount.isEmpty()) {
-        problem = QStringLiteral("You must enter a value to convert");
+        problem = tr("You must enter a value to convert");
     } else {
         const auto direction = Option1[0]->isChecked() ? currency::Direction::DollarsToShekels
                                                        : currency::Direction::ShekelsToDollars;
         try {
-            Label3->setText(
-                toQtText(currency::ConversionSentence(toCoreText(amount), Rate, direction)));
+            Label3->setText(ConversionSentence(amount, Rate, direction));
             return;
         } catch (const numeric::NumericError& error) {
             problem = error.kind() == numeric::NumericErrorKind::DivisionByZero
-                          ? QStringLiteral("The currency rate is 0: set a rate with Change first.")
-                          : QStringLiteral("The value is too large to convert.");
+                          ? tr("The currency rate is 0: set a rate with Change first.")
+                          : tr("The value is too large to convert.");
         }
     }
-    m_prompts.showMessage(this, windowTitle(), QStringLiteral("Error!\r\n\r\n") + problem,
+    m_prompts.showMessage(this, windowTitle(), tr("Error!") + QStringLiteral("\r\n\r\n") + problem,
                           Prompts::Icon::Critical);
     TextLock1->setFocus();
 }

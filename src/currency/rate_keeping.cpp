@@ -6,17 +6,21 @@
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
 
 std::optional<QString> askRate(Prompts& prompts, QWidget& window) {
-    return prompts.askText(&window, QStringLiteral("Enter new currency please"),
-                           QStringLiteral("New Currency"), QString());
+    return prompts.askText(&window,
+                           QCoreApplication::translate("RateKeeping", "Enter new currency please"),
+                           QCoreApplication::translate("RateKeeping", "New Currency"), QString());
 }
 
 void tell(Prompts& prompts, QWidget& window, const QString& problem) {
-    prompts.showMessage(&window, window.windowTitle(), QStringLiteral("Error!\r\n\r\n") + problem,
+    prompts.showMessage(&window, window.windowTitle(),
+                        QCoreApplication::translate("RateKeeping", "Error!") +
+                            QStringLiteral("\r\n\r\n") + problem,
                         Prompts::Icon::Critical);
 }
 
@@ -33,7 +37,9 @@ float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files) {
         return stored.rate;
     if (stored.state == StoredRate::State::Unreadable)
         tell(prompts, window,
-             QStringLiteral("The currency could not be read from\r\n%1").arg(RatePathText(*path)));
+             //: %1 is the rate file's path.
+             QCoreApplication::translate("RateKeeping", "The currency could not be read from\r\n%1")
+                 .arg(RatePathText(*path)));
 
     const std::optional<QString> answer = askRate(prompts, window);
     const float rate = currency::ReadRate(toCoreText(answer.value_or(QString())));
@@ -51,8 +57,8 @@ std::optional<float> AskNewRate(Prompts& prompts, QWidget& window) {
     } catch (const numeric::NumericError& error) {
         tell(prompts, window,
              error.kind() == numeric::NumericErrorKind::Overflow
-                 ? QStringLiteral("The currency is too large.")
-                 : QStringLiteral("The currency must be a number."));
+                 ? QCoreApplication::translate("RateKeeping", "The currency is too large.")
+                 : QCoreApplication::translate("RateKeeping", "The currency must be a number."));
         return std::nullopt;
     }
 }
@@ -60,7 +66,9 @@ std::optional<float> AskNewRate(Prompts& prompts, QWidget& window) {
 void SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate) {
     if (!WriteRateFile(ratePath, rate))
         tell(prompts, window,
-             QStringLiteral("The currency could not be saved to\r\n%1\r\nIt holds only until the "
-                            "program ends.")
+             //: %1 is the rate file's path.
+             QCoreApplication::translate("RateKeeping",
+                                         "The currency could not be saved to\r\n%1\r\nIt holds "
+                                         "only until the program ends.")
                  .arg(RatePathText(ratePath)));
 }

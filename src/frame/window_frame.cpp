@@ -1,6 +1,7 @@
 #include "frame/window_frame.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLayout>
 #include <QMainWindow>
@@ -17,22 +18,37 @@ struct FrameDesign {
     const char* temperatureItem;
 };
 
+// The texts of the frame, translated where they are shown.
+QString translated(const char* text) {
+    return QCoreApplication::translate("WindowFrame", text);
+}
+
 FrameDesign designOf(WindowId id) {
     switch (id) {
     case WindowId::Form1:
-        return {
-            "Temprature converter", 4080, 1680, {-500, 0, 5170, 30}, "&Temperature converneter"};
+        return {QT_TRANSLATE_NOOP("WindowFrame", "Temprature converter"),
+                4080,
+                1680,
+                {-500, 0, 5170, 30},
+                QT_TRANSLATE_NOOP("WindowFrame", "&Temperature converneter")};
     case WindowId::Form2:
-        return {
-            "Number to Time Converter", 3210, 2475, {-500, 0, 4300, 30}, "&Temperature converter"};
+        return {QT_TRANSLATE_NOOP("WindowFrame", "Number to Time Converter"),
+                3210,
+                2475,
+                {-500, 0, 4300, 30},
+                QT_TRANSLATE_NOOP("WindowFrame", "&Temperature converter")};
     case WindowId::Form3:
         break;
     }
-    return {"Currency Converter", 3660, 2475, {-500, 0, 5800, 30}, "&Temperature converter"};
+    return {QT_TRANSLATE_NOOP("WindowFrame", "Currency Converter"),
+            3660,
+            2475,
+            {-500, 0, 5800, 30},
+            QT_TRANSLATE_NOOP("WindowFrame", "&Temperature converter")};
 }
 
 QAction* addItem(QMenu& menu, const char* name, const char* caption, QKeySequence shortcut) {
-    QAction* item = menu.addAction(QString::fromUtf8(caption));
+    QAction* item = menu.addAction(translated(caption));
     item->setObjectName(QLatin1String(name));
     item->setShortcut(shortcut);
     return item;
@@ -76,7 +92,7 @@ void nameControl(QObject& control, const char* name, int index) {
 
 WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
     const FrameDesign design = designOf(id);
-    window.setWindowTitle(QString::fromUtf8(design.caption));
+    window.setWindowTitle(translated(design.caption));
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint);
@@ -98,18 +114,21 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
     frame.layout.place(*separator, design.separator);
 
     QMenuBar* bar = window.menuBar();
-    frame.mnuFile = bar->addMenu(QStringLiteral("&File"));
+    frame.mnuFile = bar->addMenu(translated(QT_TRANSLATE_NOOP("WindowFrame", "&File")));
     nameControl(*frame.mnuFile, "mnuFile");
-    frame.mnuExit = addItem(*frame.mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    frame.mnuExit = addItem(*frame.mnuFile, "mnuExit", QT_TRANSLATE_NOOP("WindowFrame", "&Exit"),
+                            QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    frame.mnuView = bar->addMenu(QStringLiteral("&View"));
+    frame.mnuView = bar->addMenu(translated(QT_TRANSLATE_NOOP("WindowFrame", "&View")));
     nameControl(*frame.mnuView, "mnuView");
     frame.mnuTC = addItem(*frame.mnuView, "mnuTC", design.temperatureItem,
                           QKeySequence(Qt::CTRL | Qt::Key_F1));
-    frame.mnuNTC = addItem(*frame.mnuView, "mnuNTC", "&Numbers to Time converter",
+    frame.mnuNTC = addItem(*frame.mnuView, "mnuNTC",
+                           QT_TRANSLATE_NOOP("WindowFrame", "&Numbers to Time converter"),
                            QKeySequence(Qt::CTRL | Qt::Key_F2));
-    frame.mnuCC = addItem(*frame.mnuView, "mnuCC", "&Currency converter",
-                          QKeySequence(Qt::CTRL | Qt::Key_F3));
+    frame.mnuCC =
+        addItem(*frame.mnuView, "mnuCC", QT_TRANSLATE_NOOP("WindowFrame", "&Currency converter"),
+                QKeySequence(Qt::CTRL | Qt::Key_F3));
     markOwnViewItem(ownViewItem(frame, id));
     openFirstMenuOnF10(window);
     return frame;

@@ -1,6 +1,7 @@
 #include "temperature/form1.h"
 
 #include "controls/text_lock.h"
+#include "frame/numeric_error_text.h"
 #include "frame/prompts.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
@@ -19,18 +20,18 @@
 namespace {
 
 struct OptionDesign {
-    const char16_t* caption;
+    const char* caption;
     const char* accessibleName;
 };
 
 // By option index, which is also the temperature::Direction.
 constexpr std::array<OptionDesign, 6> kOptions{{
-    {u"C° to F°", "Celsius to Fahrenheit"},
-    {u"F° to C°", "Fahrenheit to Celsius"},
-    {u"C° to K°", "Celsius to Kelvin"},
-    {u"K° to C°", "Kelvin to Celsius"},
-    {u"F° to K°", "Fahrenheit to Kelvin"},
-    {u"K° to F°", "Kelvin to Fahrenheit"},
+    {QT_TRANSLATE_NOOP("Form1", "C° to F°"), QT_TRANSLATE_NOOP("Form1", "Celsius to Fahrenheit")},
+    {QT_TRANSLATE_NOOP("Form1", "F° to C°"), QT_TRANSLATE_NOOP("Form1", "Fahrenheit to Celsius")},
+    {QT_TRANSLATE_NOOP("Form1", "C° to K°"), QT_TRANSLATE_NOOP("Form1", "Celsius to Kelvin")},
+    {QT_TRANSLATE_NOOP("Form1", "K° to C°"), QT_TRANSLATE_NOOP("Form1", "Kelvin to Celsius")},
+    {QT_TRANSLATE_NOOP("Form1", "F° to K°"), QT_TRANSLATE_NOOP("Form1", "Fahrenheit to Kelvin")},
+    {QT_TRANSLATE_NOOP("Form1", "K° to F°"), QT_TRANSLATE_NOOP("Form1", "Kelvin to Fahrenheit")},
 }};
 
 struct CommandDesign {
@@ -41,8 +42,12 @@ struct CommandDesign {
 };
 
 constexpr std::array<CommandDesign, 2> kCommands{{
-    {"Convert", {1350, 510, 1125, 315}, "Converts the temperature in the chosen direction"},
-    {"Copy to clipboard", {2580, 510, 1455, 315}, "Copies the converted temperature"},
+    {QT_TRANSLATE_NOOP("Form1", "Convert"),
+     {1350, 510, 1125, 315},
+     QT_TRANSLATE_NOOP("Form1", "Converts the temperature in the chosen direction")},
+    {QT_TRANSLATE_NOOP("Form1", "Copy to clipboard"),
+     {2580, 510, 1455, 315},
+     QT_TRANSLATE_NOOP("Form1", "Copies the converted temperature")},
 }};
 
 constexpr int kConvert = 0;
@@ -57,16 +62,15 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
     // result stays a stop so that it can be selected, copied, and read again by a screen reader.
     m_textLock1 = new TextLock(frame.surface);
     nameControl(*m_textLock1, "TextLock1");
-    m_textLock1->focusProxy()->setAccessibleName(QStringLiteral("Temperature to convert"));
+    m_textLock1->focusProxy()->setAccessibleName(tr("Temperature to convert"));
     m_textLock1->ReadProperties({{QStringLiteral("Text"), QStringLiteral("0")}});
     frame.layout.place(*m_textLock1, {1350, 120, 1125, 315});
 
     for (int index = 0; index < int(kCommands.size()); ++index) {
-        auto* command = new QPushButton(QString::fromUtf8(kCommands[index].caption), frame.surface);
+        auto* command = new QPushButton(tr(kCommands[index].caption), frame.surface);
         nameControl(*command, "Command1", index);
         command->setAccessibleName(command->text());
-        command->setAccessibleDescription(
-            QString::fromUtf8(kCommands[index].accessibleDescription));
+        command->setAccessibleDescription(tr(kCommands[index].accessibleDescription));
         command->installEventFilter(this);
         connect(command, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
         frame.layout.place(*command, kCommands[index].place);
@@ -75,9 +79,9 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
 
     m_option1 = new QButtonGroup(this);
     for (int index = 0; index < int(kOptions.size()); ++index) {
-        auto* option = new QRadioButton(QString::fromUtf16(kOptions[index].caption), frame.surface);
+        auto* option = new QRadioButton(tr(kOptions[index].caption), frame.surface);
         nameControl(*option, "Option1", index);
-        option->setAccessibleName(QString::fromUtf8(kOptions[index].accessibleName));
+        option->setAccessibleName(tr(kOptions[index].accessibleName));
         m_option1->addButton(option, index);
         frame.layout.place(*option, {30, 60 + 270 * index, 1245, 225});
     }
@@ -90,9 +94,9 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
     m_text1 = new QLineEdit(frame.surface);
     nameControl(*m_text1, "Text1");
     m_text1->setReadOnly(true);
-    m_text1->setAccessibleName(QStringLiteral("Converted temperature"));
+    m_text1->setAccessibleName(tr("Converted temperature"));
     m_text1->setAccessibleDescription(
-        QStringLiteral("Result of the last conversion, to two decimal places; read-only"));
+        tr("Result of the last conversion, to two decimal places; read-only"));
     frame.layout.place(*m_text1, {2910, 120, 1125, 315});
 
     finishWindowFrame(frame, WindowId::Form1);
@@ -121,9 +125,10 @@ void Form1::Command1_Click(int Index) {
         else
             QGuiApplication::clipboard()->setText(m_text1->text());
     } catch (const numeric::NumericError& error) {
-        m_prompts.showMessage(this, QStringLiteral("Error"),
-                              toQtText(numeric::IntegerText(error.number())) +
-                                  QStringLiteral(": ") + QString::fromLatin1(error.description()),
+        //: The error's number and its description, as "6: Overflow".
+        m_prompts.showMessage(this, tr("Error"),
+                              tr("%1: %2").arg(toQtText(numeric::IntegerText(error.number())),
+                                               errorDescription(error)),
                               Prompts::Icon::None);
     }
 }

@@ -4,8 +4,8 @@
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
 #include "time/time_breakdown.h"
-#include "time/time_messages.h"
 #include "time/time_sum.h"
+#include "time/time_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,11 +56,6 @@ constexpr int kTimeToNumberHeight = bottomOf(kLabel3) + kFootMargin;
 constexpr int kText1MaxLength = 9;
 constexpr std::size_t kDaysRow = 3;
 
-// Every other calculator counts in calendar averages; without this note our months and years
-// would look wrong.
-const QString kCalendarNote =
-    QStringLiteral("A month is 4 weeks and a year is 12 such months (336 days).");
-
 Twips rowPlace(Twips place, std::size_t row) {
     place.top += kRowPitch * static_cast<int>(row);
     return place;
@@ -84,8 +79,8 @@ QPushButton* addButton(WindowFrame& frame, const QString& caption, const Twips& 
     return button;
 }
 
-QAction* addModeItem(QMenu& menu, const char* name, const char* caption, QKeyCombination key) {
-    QAction* item = menu.addAction(QString::fromUtf8(caption));
+QAction* addModeItem(QMenu& menu, const char* name, const QString& caption, QKeyCombination key) {
+    QAction* item = menu.addAction(caption);
     item->setObjectName(QLatin1String(name));
     item->setShortcut(QKeySequence(key));
     return item;
@@ -116,23 +111,29 @@ Form2::~Form2() {
     disconnect(qApp, &QApplication::focusChanged, this, &Form2::focusMoved);
 }
 
+// Every other calculator counts in calendar averages; without this note our months and years
+// would look wrong.
+QString Form2::calendarNote() {
+    return tr("A month is 4 weeks and a year is 12 such months (336 days).");
+}
+
 void Form2::buildNumberToTime() {
     QWidget* surface = m_frame.surface;
-    m_label2 = add(m_frame, new QLabel(QStringLiteral("Number here:"), surface), kLabel2, "Label2");
+    m_label2 = add(m_frame, new QLabel(tr("Number here:"), surface), kLabel2, "Label2");
     m_text1 = add(m_frame, new QLineEdit(surface), kText1, "Text1");
     m_text1->setMaxLength(kText1MaxLength);
-    m_text1->setAccessibleName(QStringLiteral("Seconds to convert"));
-    m_text1->setAccessibleDescription(QStringLiteral("A number of seconds, at least 1"));
-    m_text1->setToolTip(kCalendarNote);
-    m_command1 = addButton(m_frame, QStringLiteral("Convert"), kCommand1, "Command1",
-                           QStringLiteral("Breaks the seconds down into years, months, weeks, "
-                                          "days, hours, minutes and seconds"));
+    m_text1->setAccessibleName(tr("Seconds to convert"));
+    m_text1->setAccessibleDescription(tr("A number of seconds, at least 1"));
+    m_text1->setToolTip(calendarNote());
+    m_command1 = addButton(m_frame, tr("Convert"), kCommand1, "Command1",
+                           tr("Breaks the seconds down into years, months, weeks, days, hours, "
+                              "minutes and seconds"));
     m_label1 = add(m_frame, new QLabel(surface), kLabel1, "Label1");
     m_label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_label1->setWordWrap(true);
-    m_label1->setToolTip(kCalendarNote);
-    m_command2 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand2, "Command2",
-                           QStringLiteral("Copies the breakdown, once there is one"));
+    m_label1->setToolTip(calendarNote());
+    m_command2 = addButton(m_frame, tr("Copy to clipboard"), kCommand2, "Command2",
+                           tr("Copies the breakdown, once there is one"));
     m_command2->setEnabled(false);
 
     QWidget::setTabOrder(m_text1, m_command1);
@@ -146,29 +147,31 @@ void Form2::buildTimeToNumber() {
     QWidget* previous = m_command2;
     for (std::size_t i = 0; i < kUnitCount; ++i) {
         const int index = static_cast<int>(i);
-        const QString caption = toQtText(kTimeUnits[i].rowCaption);
+        const QString caption = UnitCaption(i);
         m_check1[i] = add(m_frame, new QCheckBox(caption, surface), rowPlace(kCheck1Row0, i),
                           "Check1", index);
         m_check1[i]->setAccessibleName(caption);
         // Assistive tools read the tooltip as the box's description.
-        m_check1[i]->setToolTip(kCalendarNote);
+        m_check1[i]->setToolTip(calendarNote());
         m_text2[i] = add(m_frame, new QLineEdit(surface), rowPlace(kText2Row0, i), "Text2", index);
         m_text2[i]->setMaxLength(i == kDaysRow ? 1 : 2);
-        m_text2[i]->setAccessibleName(caption + QStringLiteral(" amount"));
-        m_text2[i]->setAccessibleDescription(QStringLiteral("Number of %1, 1 to %2")
-                                                 .arg(caption.toLower())
-                                                 .arg(kTimeUnits[i].limit));
+        //: The name of the amount box beside a unit, as "Years amount".
+        m_text2[i]->setAccessibleName(tr("%1 amount").arg(caption));
+        //: %1 is the unit ("years"), %2 the largest amount.
+        m_text2[i]->setAccessibleDescription(
+            tr("Number of %1, 1 to %2")
+                .arg(UnitName(i), toQtText(numeric::IntegerText(kTimeUnits[i].limit))));
         QWidget::setTabOrder(previous, m_check1[i]);
         QWidget::setTabOrder(m_check1[i], m_text2[i]);
         previous = m_text2[i];
     }
-    m_command3 = addButton(m_frame, QStringLiteral("Convert"), kCommand3, "Command3",
-                           QStringLiteral("Adds the ticked amounts up into seconds"));
-    m_command4 = addButton(m_frame, QStringLiteral("Copy to clipboard"), kCommand4, "Command4",
-                           QStringLiteral("Copies the total, once there is one"));
+    m_command3 = addButton(m_frame, tr("Convert"), kCommand3, "Command3",
+                           tr("Adds the ticked amounts up into seconds"));
+    m_command4 = addButton(m_frame, tr("Copy to clipboard"), kCommand4, "Command4",
+                           tr("Copies the total, once there is one"));
     m_command4->setEnabled(false);
     m_label3 = add(m_frame, new QLabel(surface), kLabel3, "Label3");
-    m_label3->setToolTip(kCalendarNote);
+    m_label3->setToolTip(calendarNote());
 
     QWidget::setTabOrder(previous, m_command3);
     QWidget::setTabOrder(m_command3, m_command4);
@@ -177,10 +180,10 @@ void Form2::buildTimeToNumber() {
 }
 
 void Form2::buildOptionsMenu() {
-    QMenu* mnuOpts = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu* mnuOpts = menuBar()->addMenu(tr("&Options"));
     nameControl(*mnuOpts, "mnuOpts");
-    m_mnuNT = addModeItem(*mnuOpts, "mnuNT", "&Number to Time Converter", Qt::CTRL | Qt::Key_N);
-    m_mnuTN = addModeItem(*mnuOpts, "mnuTN", "&Time to Number Converter", Qt::CTRL | Qt::Key_T);
+    m_mnuNT = addModeItem(*mnuOpts, "mnuNT", tr("&Number to Time Converter"), Qt::CTRL | Qt::Key_N);
+    m_mnuTN = addModeItem(*mnuOpts, "mnuTN", tr("&Time to Number Converter"), Qt::CTRL | Qt::Key_T);
     connect(m_mnuNT, &QAction::triggered, this, &Form2::mnuNT_Click);
     connect(m_mnuTN, &QAction::triggered, this, &Form2::mnuTN_Click);
 }
@@ -216,7 +219,7 @@ void Form2::Command1_Click() {
         return;
     }
     m_command2->setEnabled(true);
-    m_label1->setText(toQtText(timecore::BreakDown(*total)));
+    m_label1->setText(BreakdownSentence(*total));
 }
 
 void Form2::Command2_Click() {
@@ -251,7 +254,7 @@ void Form2::Command3_Click() {
         Errs(0, 8);
         break;
     case timecore::SumStatus::TooBig:
-        report(timecore::TotalTooBigMessage());
+        report(TotalTooBigMessage());
         break;
     }
 }
@@ -299,17 +302,16 @@ void Form2::changeMode(TimeMode mode) {
         m_check1[0]->setFocus();
     else
         m_text1->setFocus();
-    setWindowTitle(toNumber ? QStringLiteral("Time to Numbers Converter")
-                            : QStringLiteral("Number to Time Converter"));
+    setWindowTitle(toNumber ? tr("Time to Numbers Converter") : tr("Number to Time Converter"));
 }
 
 void Form2::Errs(int Index, int ErrNum) {
     const auto row = static_cast<std::size_t>(Index);
-    report(timecore::ErrsMessage(ErrNum, toCoreText(m_text2[row]->text())));
+    report(ErrsMessage(ErrNum, m_text2[row]->text()));
     if (ErrNum < 7)
         m_text2[row]->setFocus();
 }
 
-void Form2::report(std::u16string_view message) {
-    m_prompts.showMessage(this, windowTitle(), toQtText(message), Prompts::Icon::Critical);
+void Form2::report(const QString& message) {
+    m_prompts.showMessage(this, windowTitle(), message, Prompts::Icon::Critical);
 }

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 QT_BEGIN_NAMESPACE
 class QAction;
@@ -51,7 +50,8 @@ private:
     void buildOptionsMenu();
     void changeMode(TimeMode mode);
     void Errs(int Index, int ErrNum);
-    void report(std::u16string_view message);
+    void report(const QString& message);
+    static QString calendarNote();
 
     Prompts& m_prompts;
     WindowFrame m_frame;

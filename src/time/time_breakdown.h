@@ -1,13 +1,13 @@
 #pragma once
 
-// Number-to-time: a count of seconds typed by the user, broken down into one sentence.
+// Number-to-time: a count of seconds typed by the user, broken down into the counts of the units
+// that the window writes as one sentence.
 
 #include "time/time_units.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace timecore {
@@ -21,9 +21,5 @@ std::optional<std::int32_t> SecondsFromEntry(std::u16string_view entry);
 // below 1.
 using UnitCounts = std::array<std::int32_t, kUnitCount>;
 UnitCounts CountUnits(std::int32_t total);
-
-// "1 year, 1 month, 1 day." for 31536000: every unit with a count, largest first, the last one
-// closing the sentence. A total below 1 gives the empty text.
-std::u16string BreakDown(std::int32_t total);
 
 } // namespace timecore

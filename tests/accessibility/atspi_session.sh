@@ -32,11 +32,12 @@ bus_owned() {
     [[ $reply == *"boolean true"* ]]
 }
 
-# Starts the walk in this Python script and returns once it listens for the program's events:
-# the program learns at its start which events anyone listens to. Sets WALK_PID.
+# Starts the walk in this Python script, with any further arguments after the file it creates,
+# and returns once it listens for the program's events: the program learns at its start which
+# events anyone listens to. Sets WALK_PID.
 start_walk() {
     local listening="$E2E_DIR/listening" i
-    "$PYTHON" "$1" "$listening" &
+    "$PYTHON" "$1" "$listening" "${@:2}" &
     WALK_PID=$!
     E2E_PIDS+=("$WALK_PID")
     for i in $(seq 1 100); do

@@ -5,9 +5,11 @@ answers the program's boxes. Every result must also be announced: a label by a c
 a text box by a change of its text.
 
 Run with Debian's /usr/bin/python3 (pyatspi), inside the D-Bus session of the accessibility bus,
-with DISPLAY set. Its one argument names a file it creates once it listens; start the program
+with DISPLAY set. Its first argument names a file it creates once it listens; start the program
 (with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) only then, as a screen reader runs before the programs
-it reads: the program learns at its start which events anyone listens to.
+it reads: the program learns at its start which events anyone listens to. Its second argument is
+the language the program was started in, "en" (the default) or "he": the walk finds every control
+by its name in that language and expects the results written in it.
 """
 
 import subprocess
@@ -17,6 +19,76 @@ import pyatspi
 
 from atspi_driver import (answer, box_text, expect, expect_announced, fail, find, has_focus,
                           poll, press, type_into, wait_box, wait_frame, walk)
+
+LRI, PDI = "\u2066", "\u2069"
+
+# What a screen reader user hears, in each language the program speaks.
+TEXTS = {
+    "en": {
+        "temperature window": "Temprature converter",
+        "temperature input": "Temperature to convert",
+        "input description": "Only digits, space, point and minus are accepted",
+        "celsius to fahrenheit": "Celsius to Fahrenheit",
+        "convert": "Convert",
+        "convert temperature description": "Converts the temperature in the chosen direction",
+        "temperature result": "Converted temperature",
+        "copy": "Copy to clipboard",
+        "time menu item": "Numbers to Time converter",
+        "currency menu item": "Currency converter",
+        "exit": "Exit",
+        "time window": "Number to Time Converter",
+        "seconds input": "Seconds to convert",
+        "seconds description": "A number of seconds, at least 1",
+        "breakdown of 3661": "1 hour, 1 Minute, 1 second.",
+        "no seconds": "You have to enter a value to convert",
+        "ok": "OK",
+        "rate prompt title": "New Currency",
+        "rate prompt": "Enter new currency please",
+        "currency window": "Currency Converter",
+        "rate of 4.21": "Current currency: 1 $USD = 4.21 \u20aaNis",
+        "amount input": "Number to convert",
+        "change": "Change currency",
+        "change description": "Asks for a new rate, in new shekels for one US dollar",
+        "100 dollars": "Converted value: 100 $USD = 421 \u20aaNis",
+    },
+    "he": {
+        "temperature window": "ממיר טמפרטורה",
+        "temperature input": "טמפרטורה להמרה",
+        "input description": "מתקבלים רק ספרות, רווח, נקודה וסימן מינוס",
+        "celsius to fahrenheit": "מצלזיוס לפרנהייט",
+        "convert": "המר",
+        "convert temperature description": "ממיר את הטמפרטורה בכיוון שנבחר",
+        "temperature result": "הטמפרטורה לאחר ההמרה",
+        "copy": "העתק ללוח",
+        "time menu item": "ממיר מספרים לזמן",
+        "currency menu item": "ממיר מטבע",
+        "exit": "יציאה",
+        "time window": "ממיר מספר לזמן",
+        "seconds input": "שניות להמרה",
+        "seconds description": "מספר שניות, לפחות 1",
+        "breakdown of 3661": "שעה אחת, דקה אחת, שנייה אחת.",
+        "no seconds": "יש להזין ערך להמרה",
+        "ok": "אישור",
+        "rate prompt title": "שער מטבע חדש",
+        "rate prompt": "נא להזין שער מטבע חדש",
+        "currency window": "ממיר מטבע",
+        "rate of 4.21": "השער הנוכחי: " + LRI + "1" + PDI + " $ = " + LRI + "4.21" + PDI
+                        + " \u20aa",
+        "amount input": "סכום להמרה",
+        "change": "שינוי שער המטבע",
+        "change description": "מבקש שער חדש: כמה שקלים חדשים שווה דולר אמריקאי אחד",
+        "100 dollars": "ערך מומר: " + LRI + "100" + PDI + " $ = " + LRI + "421" + PDI
+                       + " \u20aa",
+    },
+}
+
+# The texts of the language the walk runs in; English until use_language says otherwise.
+T = dict(TEXTS["en"])
+
+
+def use_language(language):
+    T.clear()
+    T.update(TEXTS[language])
 
 
 # The keyboard, through the X server
@@ -44,42 +116,39 @@ def key(window_title, keys):
 def temperature():
     """Converts 100 degrees Celsius to Fahrenheit in the window the program starts with. Returns
     the window."""
-    frame = wait_frame("Temprature converter")
-    value = find(frame, pyatspi.ROLE_TEXT, "Temperature to convert")
+    frame = wait_frame(T["temperature window"])
+    value = find(frame, pyatspi.ROLE_TEXT, T["temperature input"])
     poll("the focus in the temperature input", lambda: has_focus(value))
-    expect("the input's description", value.description,
-           "Only digits, space, point and minus are accepted")
+    expect("the input's description", value.description, T["input description"])
     type_into(value, "100")
-    direction = find(frame, pyatspi.ROLE_RADIO_BUTTON, "Celsius to Fahrenheit")
+    direction = find(frame, pyatspi.ROLE_RADIO_BUTTON, T["celsius to fahrenheit"])
     press(direction)
     poll("Celsius to Fahrenheit to be selected",
          lambda: direction.getState().contains(pyatspi.STATE_CHECKED))
-    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Convert"))
-    result = find(frame, pyatspi.ROLE_TEXT, "Converted temperature")
+    convert = find(frame, pyatspi.ROLE_PUSH_BUTTON, T["convert"])
+    expect("Convert's description", convert.description, T["convert temperature description"])
+    press(convert)
+    result = find(frame, pyatspi.ROLE_TEXT, T["temperature result"])
     poll("the result 212", lambda: box_text(result) == "212")
     expect_announced("the result 212", "object:text-changed:insert", pyatspi.ROLE_TEXT,
-                     "Converted temperature", "212")
+                     T["temperature result"], "212")
     return frame
-
-
-TIME_TITLE = "Number to Time Converter"
-BREAKDOWN = "1 hour, 1 Minute, 1 second."
 
 
 def time_breakdown():
     """Opens the time window from the temperature window's View menu and breaks 3661 seconds
     down. Returns the window and its input."""
-    press(find(wait_frame("Temprature converter"), pyatspi.ROLE_MENU_ITEM,
-               "Numbers to Time converter"))
-    frame = wait_frame(TIME_TITLE)
-    seconds = find(frame, pyatspi.ROLE_TEXT, "Seconds to convert")
+    press(find(wait_frame(T["temperature window"]), pyatspi.ROLE_MENU_ITEM, T["time menu item"]))
+    frame = wait_frame(T["time window"])
+    seconds = find(frame, pyatspi.ROLE_TEXT, T["seconds input"])
     poll("the focus in the seconds input", lambda: has_focus(seconds))
+    expect("the seconds input's description", seconds.description, T["seconds description"])
 
     type_into(seconds, "3661")
-    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Convert"))
-    find(frame, pyatspi.ROLE_LABEL, BREAKDOWN)
+    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, T["convert"]))
+    find(frame, pyatspi.ROLE_LABEL, T["breakdown of 3661"])
     expect_announced("the breakdown", "object:property-change:accessible-name",
-                     pyatspi.ROLE_LABEL, BREAKDOWN)
+                     pyatspi.ROLE_LABEL, T["breakdown of 3661"])
     return frame, seconds
 
 
@@ -94,27 +163,29 @@ def time_window():
         expect("the mark of the item '%s'" % name,
                item.getState().contains(pyatspi.STATE_CHECKED), marked)
     type_into(seconds, "")
-    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Convert"))
-    answer(wait_box(TIME_TITLE, "You have to enter a value to convert"))
-    activate(TIME_TITLE)
+    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, T["convert"]))
+    answer(wait_box(T["time window"], T["no seconds"]), T["ok"])
+    activate(T["time window"])
     poll("the focus back in the seconds input", lambda: has_focus(seconds))
-    find(frame, pyatspi.ROLE_LABEL, BREAKDOWN)  # the earlier result stays
+    find(frame, pyatspi.ROLE_LABEL, T["breakdown of 3661"])  # the earlier result stays
 
 
 def currency_conversion():
     """Answers the rate prompt that the currency window opens with, the first time, and converts
     100 dollars at that rate. Returns the window."""
-    prompt = wait_box("New Currency", "Enter new currency please")
-    type_into(find(prompt, pyatspi.ROLE_TEXT, "Enter new currency please"), "4.21")
-    answer(prompt)
+    prompt = wait_box(T["rate prompt title"], T["rate prompt"])
+    type_into(find(prompt, pyatspi.ROLE_TEXT, T["rate prompt"]), "4.21")
+    answer(prompt, T["ok"])
 
-    frame = wait_frame("Currency Converter")
-    find(frame, pyatspi.ROLE_LABEL, "Current currency: 1 $USD = 4.21 \u20aaNis")
-    amount = find(frame, pyatspi.ROLE_TEXT, "Number to convert")
+    frame = wait_frame(T["currency window"])
+    find(frame, pyatspi.ROLE_LABEL, T["rate of 4.21"])
+    amount = find(frame, pyatspi.ROLE_TEXT, T["amount input"])
     poll("the focus in the amount input", lambda: has_focus(amount))
+    expect("Change's description", find(frame, pyatspi.ROLE_PUSH_BUTTON, T["change"]).description,
+           T["change description"])
     type_into(amount, "100")
-    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Convert"))
-    sentence = "Converted value: 100 $USD = 421 \u20aaNis"
+    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, T["convert"]))
+    sentence = T["100 dollars"]
     find(frame, pyatspi.ROLE_LABEL, sentence)
     expect_announced("the converted value", "object:property-change:accessible-name",
                      pyatspi.ROLE_LABEL, sentence)
@@ -123,10 +194,11 @@ def currency_conversion():
 
 def currency():
     # The menu item would wait for the rate prompt that the switch opens: the shortcut does not.
-    key(TIME_TITLE, "ctrl+F3")
+    key(T["time window"], "ctrl+F3")
     currency_conversion()
 
 
 if __name__ == "__main__":
+    use_language(sys.argv[2] if len(sys.argv) > 2 else "en")
     sys.exit(walk(sys.argv[1], (("temperature window", temperature), ("time window", time_window),
                                 ("currency window", currency))))

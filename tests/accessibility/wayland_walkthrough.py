@@ -17,7 +17,7 @@ import sys
 import pyatspi
 
 from atspi_driver import application, find, poll, press, press_and_go_on, wait_frame, walk
-from atspi_walkthrough import TIME_TITLE, currency_conversion, temperature, time_breakdown
+from atspi_walkthrough import T, currency_conversion, temperature, time_breakdown
 
 
 def clipboard():
@@ -31,15 +31,16 @@ def clipboard():
 
 
 def temperature_copied():
-    press(find(temperature(), pyatspi.ROLE_PUSH_BUTTON, "Copy to clipboard"))
+    press(find(temperature(), pyatspi.ROLE_PUSH_BUTTON, T["copy"]))
     poll("the clipboard to hold '212'", lambda: clipboard() == "212")
 
 
 def currency_and_exit():
     # Switching opens the rate prompt, which the menu command waits for.
-    press_and_go_on(find(wait_frame(TIME_TITLE), pyatspi.ROLE_MENU_ITEM, "Currency converter"))
+    press_and_go_on(find(wait_frame(T["time window"]), pyatspi.ROLE_MENU_ITEM,
+                         T["currency menu item"]))
     frame = currency_conversion()
-    press_and_go_on(find(frame, pyatspi.ROLE_MENU_ITEM, "Exit"))
+    press_and_go_on(find(frame, pyatspi.ROLE_MENU_ITEM, T["exit"]))
     poll("the program to end", lambda: application() is None)
 
 

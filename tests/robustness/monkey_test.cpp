@@ -10,10 +10,9 @@
 
 #include "app/window_switcher.h"
 #include "controls/text_lock.h"
-#include "currency/currency_text.h"
+#include "currency/currency_sentences.h"
 #include "currency/rate_format.h"
 #include "fake_prompts.h"
-#include "frame/qt_text.h"
 #include "modal_watchdog.h"
 
 #include <QApplication>
@@ -81,8 +80,7 @@ QString currencyRateProblem(const QMainWindow& window, const QByteArray& stored)
     const auto* label1 = window.findChild<QLabel*>(QStringLiteral("Label1"));
     if (!label1)
         return QStringLiteral("the currency window has no Label1");
-    const QString expected =
-        toQtText(currency::RateCaption(currency::RateFromFile(stored.toStdString())));
+    const QString expected = RateCaption(currency::RateFromFile(stored.toStdString()));
     if (label1->text() != expected)
         return QStringLiteral("Label1 reads \"%1\" while CC.ini holds \"%2\"")
             .arg(label1->text(), QString::fromLatin1(stored));

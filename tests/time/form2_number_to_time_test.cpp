@@ -2,6 +2,7 @@
 
 #include "fake_prompts.h"
 #include "form2_controls.h"
+#include "frame/translations.h"
 #include "frame/twips_layout.h"
 #include "modal_watchdog.h"
 #include "time/form2.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +30,7 @@ class Form2NumberToTimeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -50,6 +53,11 @@ private:
     std::unique_ptr<Form2> m_window;
     std::unique_ptr<Form2Controls> m_controls;
 };
+
+// The program's texts are English, and the English translation gives their plurals.
+void Form2NumberToTimeTest::initTestCase() {
+    installTranslations(QLocale(QLocale::English));
+}
 
 void Form2NumberToTimeTest::init() {
     m_prompts = std::make_unique<FakePrompts>();

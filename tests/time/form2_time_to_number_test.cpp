@@ -4,11 +4,13 @@
 #include "fake_prompts.h"
 #include "form2_controls.h"
 #include "frame/qt_prompts.h"
+#include "frame/translations.h"
 #include "modal_watchdog.h"
 #include "time/form2.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,6 +68,7 @@ class Form2TimeToNumberTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -96,6 +99,11 @@ private:
     std::unique_ptr<Form2> m_window;
     std::unique_ptr<Form2Controls> m_controls;
 };
+
+// The program's texts are English, and the English translation gives their plurals.
+void Form2TimeToNumberTest::initTestCase() {
+    installTranslations(QLocale(QLocale::English));
+}
 
 void Form2TimeToNumberTest::init() {
     m_prompts = std::make_unique<FakePrompts>();

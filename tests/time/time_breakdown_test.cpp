@@ -9,44 +9,31 @@
 
 namespace {
 
-using timecore::BreakDown;
+using timecore::CountUnits;
 using timecore::SecondsFromEntry;
 
-TEST(NumberToTime, BreaksTheEntryDownIntoOneSentence) {
+TEST(NumberToTime, CountsEachUnitLargestFirst) {
     struct Row {
         std::u16string entry;
-        std::u16string sentence;
+        timecore::UnitCounts counts;
     };
     const Row rows[] = {
-        {u"1", u"1 second."},
-        {u"2", u"2 seconds."},
-        {u"60", u"1 Minute."},
-        {u"61", u"1 Minute, 1 second."},
-        {u"120", u"2 Minutes."},
-        {u"3661", u"1 hour, 1 Minute, 1 second."},
-        {u"86400", u"1 day."},
-        {u"90061", u"1 day, 1 hour, 1 Minute, 1 second."},
-        {u"604799", u"6 days, 23 hours, 59 Minutes, 59 seconds."},
-        {u"2419200", u"1 month."},
-        {u"29030400", u"1 year."},
-        {u"31536000", u"1 year, 1 month, 1 day."},
-        {u"999999999", u"34 years, 5 months, 1 week, 3 days, 1 hour, 46 Minutes, 39 seconds."},
+        {u"1", {0, 0, 0, 0, 0, 0, 1}},
+        {u"61", {0, 0, 0, 0, 0, 1, 1}},
+        {u"31536000", {1, 1, 0, 1, 0, 0, 0}},
+        {u"999999999", {34, 5, 1, 3, 1, 46, 39}},
         // Halves go away from zero; blanks inside the entry are dropped.
-        {u"1.5", u"2 seconds."},
-        {u"90.4", u"1 Minute, 30 seconds."},
-        {u"90.5", u"1 Minute, 31 seconds."},
-        {u"1 0", u"10 seconds."},
+        {u"90.5", {0, 0, 0, 0, 0, 1, 31}},
+        {u"1 0", {0, 0, 0, 0, 0, 0, 10}},
         // Just short of a whole multiple the counts stay exact instead of rounding up.
-        {u"58060790", u"1 year, 11 months, 3 weeks, 6 days, 23 hours, 59 Minutes, 50 seconds."},
-        {u"29030399", u"11 months, 3 weeks, 6 days, 23 hours, 59 Minutes, 59 seconds."},
-        {u"2.147e9", u"73 years, 11 months, 1 week, 6 days, 12 hours, 53 Minutes, 20 seconds."},
-        {u"2147483647.4", u"73 years, 11 months, 2 weeks, 5 days, 3 hours, 14 Minutes, 7 seconds."},
+        {u"58060790", {1, 11, 3, 6, 23, 59, 50}},
+        {u"2147483647.4", {73, 11, 2, 5, 3, 14, 7}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("entry \"" + Narrow(row.entry) + "\"");
         const std::optional<std::int32_t> total = SecondsFromEntry(row.entry);
         ASSERT_TRUE(total.has_value());
-        EXPECT_EQ(Narrow(BreakDown(*total)), Narrow(row.sentence));
+        EXPECT_EQ(CountUnits(*total), row.counts);
     }
 }
 
@@ -71,14 +58,10 @@ TEST(NumberToTime, RefusesEntriesThatAreNotAWholeCountOfSeconds) {
     }
 }
 
-} // namespace
-
-namespace {
-
-TEST(NumberToTime, NothingToBreakDownGivesTheEmptyText) {
+TEST(NumberToTime, NothingToBreakDownCountsNothing) {
     for (const std::int32_t total : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(total);
-        EXPECT_EQ(BreakDown(total), u"");
+        EXPECT_EQ(CountUnits(total), timecore::UnitCounts{});
     }
 }
 

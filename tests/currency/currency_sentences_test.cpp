@@ -1,0 +1,105 @@
+// The currency window's sentences in English, the language they are written in, and in Hebrew,
+// where every number keeps its sign and its place beside its currency.
+
+#include "currency/currency_sentences.h"
+#include "frame/translations.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+using currency::Direction;
+
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+} // namespace
+
+class CurrencySentencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheRate_data();
+    void showsTheRate();
+    void showsTheConvertedAmount_data();
+    void showsTheConvertedAmount();
+};
+
+void CurrencySentencesTest::showsTheRate_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("en 4.21") << "en" << 4.21f
+                             << QStringLiteral("Current currency: 1 $USD = 4.21 ₪Nis");
+    QTest::newRow("en 0") << "en" << 0.0f << QStringLiteral("Current currency: 1 $USD = 0 ₪Nis");
+    QTest::newRow("en 12345678") << "en" << 12345678.0f
+                                 << QStringLiteral("Current currency: 1 $USD = 1.234568E+07 ₪Nis");
+
+    const QString hebrew = QStringLiteral("השער הנוכחי: ") + isolated(QStringLiteral("1")) +
+                           QStringLiteral(" $ = %1 ₪");
+    QTest::newRow("he 4.21") << "he" << 4.21f << hebrew.arg(isolated(QStringLiteral("4.21")));
+    QTest::newRow("he -4.21") << "he" << -4.21f << hebrew.arg(isolated(QStringLiteral("-4.21")));
+    QTest::newRow("he 12345678") << "he" << 12345678.0f
+                                 << hebrew.arg(isolated(QStringLiteral("1.234568E+07")));
+}
+
+void CurrencySentencesTest::showsTheRate() {
+    QFETCH(QString, language);
+    QFETCH(float, rate);
+    QFETCH(QString, caption);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    QCOMPARE(RateCaption(rate), caption);
+}
+
+void CurrencySentencesTest::showsTheConvertedAmount_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("sentence");
+    const auto row = [](const char* language, Direction direction, float rate, const char* amount,
+                        const QString& sentence) {
+        QTest::addRow("%s %s at %g, '%s'", language,
+                      direction == Direction::DollarsToShekels ? "$" : "Nis", double(rate), amount)
+            << language << int(direction) << rate << amount << sentence;
+    };
+    const Direction toShekels = Direction::DollarsToShekels;
+    const Direction toDollars = Direction::ShekelsToDollars;
+    row("en", toShekels, 3.8f, "2.5", QStringLiteral("Converted value: 2.5 $USD = 9.5 ₪Nis"));
+    row("en", toShekels, 4.21f, "-", QStringLiteral("Converted value: - $USD = 0 ₪Nis"));
+    // The amount stands as typed, blanks and all, though it is read without them.
+    row("en", toShekels, 4.21f, " 1 0 ", QStringLiteral("Converted value:  1 0  $USD = 42.1 ₪Nis"));
+    // Rounds to zero: no "-" and no empty number.
+    row("en", toShekels, 4.21f, "-.001", QStringLiteral("Converted value: -.001 $USD = 0 ₪Nis"));
+    row("en", toShekels, 0.0f, "5", QStringLiteral("Converted value: 5 $USD = 0 ₪Nis"));
+    row("en", toDollars, 4.21f, "1000000",
+        QStringLiteral("Converted value: 1000000 Nis = 237,529.69 $USD"));
+    row("en", toDollars, 0.5f, "-2", QStringLiteral("Converted value: -2 Nis = -4 $USD"));
+    row("en", toDollars, 4.21f, ".", QStringLiteral("Converted value: . Nis = 0 $USD"));
+
+    const auto hebrew = [](const char* amount, const char* from, const char* converted,
+                           const char* to) {
+        return QStringLiteral("ערך מומר: ") + isolated(QString::fromUtf8(amount)) + u' ' +
+               QString::fromUtf8(from) + QStringLiteral(" = ") +
+               isolated(QString::fromUtf8(converted)) + u' ' + QString::fromUtf8(to);
+    };
+    row("he", toShekels, 3.8f, "2.5", hebrew("2.5", "$", "9.5", "₪"));
+    row("he", toShekels, 4.21f, " 1 0 ", hebrew(" 1 0 ", "$", "42.1", "₪"));
+    row("he", toDollars, 4.21f, "1000000", hebrew("1000000", "₪", "237,529.69", "$"));
+    row("he", toDollars, 0.5f, "-2", hebrew("-2", "₪", "-4", "$"));
+}
+
+void CurrencySentencesTest::showsTheConvertedAmount() {
+    QFETCH(QString, language);
+    QFETCH(int, direction);
+    QFETCH(float, rate);
+    QFETCH(QString, amount);
+    QFETCH(QString, sentence);
+    installTranslations(QLocale(language));
+    QCOMPARE(ConversionSentence(amount, rate, Direction(direction)), sentence);
+}
+
+QTEST_MAIN(CurrencySentencesTest)
+#include "currency_sentences_test.moc"

@@ -1,0 +1,101 @@
+"""Every translation in translations/ is complete and current.
+
+A text the program shows that has no translation, or a translation its tools have marked
+unfinished, obsolete or vanished, fails; so does a translation that drops or adds a placeholder
+(%1, %2, ...) of its text. lupdate is run over the sources into a copy of each file first, so a
+text added to the sources and never collected for translation fails as well.
+
+English is the language the texts are written in: its file holds only the plural forms.
+
+    translations_complete.py LUPDATE SRC_DIR TS_DIR
+"""
+
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+PLACEHOLDER = re.compile(r"%(\d+)")
+
+
+def text_of(element):
+    """The text of an element, with the characters lupdate writes as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
+def problems_of(path):
+    problems = []
+    root = ET.parse(path).getroot()
+    for context in root.findall("context"):
+        name = context.findtext("name")
+        for message in context.findall("message"):
+            source = text_of(message.find("source"))
+            where = "%s: %s %r" % (path.name, name, source)
+            translation = message.find("translation")
+            state = translation.get("type") if translation is not None else "missing"
+            if state:
+                problems.append("%s is %s" % (where, state))
+                continue
+            if message.get("numerus") == "yes":
+                forms = [text_of(form) for form in translation.findall("numerusform")]
+            else:
+                forms = [text_of(translation)]
+            if not forms or not all(form.strip() for form in forms):
+                problems.append("%s has no translation" % where)
+                continue
+            wanted = set(PLACEHOLDER.findall(source))
+            for form in forms:
+                if set(PLACEHOLDER.findall(form)) != wanted:
+                    problems.append("%s: %r does not hold the placeholders of its text"
+                                    % (where, form))
+            if message.get("numerus") == "yes" and "%n" not in forms[-1]:
+                problems.append("%s: the last plural form %r leaves out the count"
+                                % (where, forms[-1]))
+    return root, problems
+
+
+def main(lupdate, src_dir, ts_dir):
+    ts_files = sorted(pathlib.Path(ts_dir).glob("*.ts"))
+    if not ts_files:
+        print("no .ts files in %s" % ts_dir)
+        return 1
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        for ts in ts_files:
+            root, found = problems_of(ts)
+            problems += found
+            if root.get("language", "").startswith("en"):
+                options = ["-pluralonly"]
+            else:
+                options = []
+                layout = [m for c in root.findall("context") if c.findtext("name") == "QGuiApplication"
+                          for m in c.findall("message") if m.findtext("source") == "QT_LAYOUT_DIRECTION"]
+                if not layout:
+                    problems.append("%s does not give Qt its layout direction" % ts.name)
+            copy = pathlib.Path(scratch) / ts.name
+            shutil.copy(ts, copy)
+            run = subprocess.run([lupdate, "-silent", "-locations", "none", *options, src_dir,
+                                  "-ts", str(copy)], capture_output=True, text=True)
+            if run.returncode != 0:
+                problems.append("lupdate failed on %s: %s" % (ts.name, run.stderr))
+                continue
+            problems += ["after lupdate, " + p for p in problems_of(copy)[1] if p not in found]
+    for problem in problems:
+        print(problem)
+    print("%d translation file(s), %d problem(s)" % (len(ts_files), len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

@@ -1,0 +1,536 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>CurrencyText</name>
+    <message>
+        <source>Current currency: 1 $USD = %1 ₪Nis</source>
+        <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
+        <translation>השער הנוכחי: ⁦1⁩ $ = ⁦%1⁩ ₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 $USD = %2 ₪Nis</source>
+        <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
+        <translation>ערך מומר: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 Nis = %2 $USD</source>
+        <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
+        <translation>ערך מומר: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>C° to F°</source>
+        <translation>⁦°C⁩ ל־⁦°F⁩</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheit</source>
+        <translation>מצלזיוס לפרנהייט</translation>
+    </message>
+    <message>
+        <source>F° to C°</source>
+        <translation>⁦°F⁩ ל־⁦°C⁩</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Celsius</source>
+        <translation>מפרנהייט לצלזיוס</translation>
+    </message>
+    <message>
+        <source>C° to K°</source>
+        <translation>⁦°C⁩ ל־⁦K⁩</translation>
+    </message>
+    <message>
+        <source>Celsius to Kelvin</source>
+        <translation>מצלזיוס לקלווין</translation>
+    </message>
+    <message>
+        <source>K° to C°</source>
+        <translation>⁦K⁩ ל־⁦°C⁩</translation>
+    </message>
+    <message>
+        <source>Kelvin to Celsius</source>
+        <translation>מקלווין לצלזיוס</translation>
+    </message>
+    <message>
+        <source>F° to K°</source>
+        <translation>⁦°F⁩ ל־⁦K⁩</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Kelvin</source>
+        <translation>מפרנהייט לקלווין</translation>
+    </message>
+    <message>
+        <source>K° to F°</source>
+        <translation>⁦K⁩ ל־⁦°F⁩</translation>
+    </message>
+    <message>
+        <source>Kelvin to Fahrenheit</source>
+        <translation>מקלווין לפרנהייט</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>המר</translation>
+    </message>
+    <message>
+        <source>Converts the temperature in the chosen direction</source>
+        <translation>ממיר את הטמפרטורה בכיוון שנבחר</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>העתק ללוח</translation>
+    </message>
+    <message>
+        <source>Copies the converted temperature</source>
+        <translation>מעתיק את הטמפרטורה שהומרה</translation>
+    </message>
+    <message>
+        <source>Temperature to convert</source>
+        <translation>טמפרטורה להמרה</translation>
+    </message>
+    <message>
+        <source>Converted temperature</source>
+        <translation>הטמפרטורה לאחר ההמרה</translation>
+    </message>
+    <message>
+        <source>Result of the last conversion, to two decimal places; read-only</source>
+        <translation>תוצאת ההמרה האחרונה, עד שתי ספרות אחרי הנקודה; לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The error&apos;s number and its description, as &quot;6: Overflow&quot;.</extracomment>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>A month is 4 weeks and a year is 12 such months (336 days).</source>
+        <translation>חודש הוא 4 שבועות, ושנה היא 12 חודשים כאלה (336 ימים).</translation>
+    </message>
+    <message>
+        <source>Number here:</source>
+        <translation>מספר שניות:</translation>
+    </message>
+    <message>
+        <source>Seconds to convert</source>
+        <translation>שניות להמרה</translation>
+    </message>
+    <message>
+        <source>A number of seconds, at least 1</source>
+        <translation>מספר שניות, לפחות 1</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>המר</translation>
+    </message>
+    <message>
+        <source>Breaks the seconds down into years, months, weeks, days, hours, minutes and seconds</source>
+        <translation>מפרק את השניות לשנים, חודשים, שבועות, ימים, שעות, דקות ושניות</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>העתק ללוח</translation>
+    </message>
+    <message>
+        <source>Copies the breakdown, once there is one</source>
+        <translation>מעתיק את הפירוק, כשיש כזה</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <extracomment>The name of the amount box beside a unit, as &quot;Years amount&quot;.</extracomment>
+        <translation>כמות %1</translation>
+    </message>
+    <message>
+        <source>Number of %1, 1 to %2</source>
+        <extracomment>%1 is the unit (&quot;years&quot;), %2 the largest amount.</extracomment>
+        <translation>מספר ה%1, מ־1 עד %2</translation>
+    </message>
+    <message>
+        <source>Adds the ticked amounts up into seconds</source>
+        <translation>מחבר את הכמויות המסומנות לשניות</translation>
+    </message>
+    <message>
+        <source>Copies the total, once there is one</source>
+        <translation>מעתיק את הסכום, כשיש כזה</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;אפשרויות</translation>
+    </message>
+    <message>
+        <source>&amp;Number to Time Converter</source>
+        <translation>ממיר מ&amp;ספר לזמן</translation>
+    </message>
+    <message>
+        <source>&amp;Time to Number Converter</source>
+        <translation>ממיר &amp;זמן למספר</translation>
+    </message>
+    <message>
+        <source>Time to Numbers Converter</source>
+        <translation>ממיר זמן למספר</translation>
+    </message>
+    <message>
+        <source>Number to Time Converter</source>
+        <translation>ממיר מספר לזמן</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>$USD to ₪Nis</source>
+        <translation>דולר ($) לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $USD</source>
+        <translation>שקל (₪) לדולר ($)</translation>
+    </message>
+    <message>
+        <source>US dollars to new shekels</source>
+        <translation>מדולר אמריקאי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to US dollars</source>
+        <translation>משקל חדש לדולר אמריקאי</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>שינוי</translation>
+    </message>
+    <message>
+        <source>Change currency</source>
+        <translation>שינוי שער המטבע</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one US dollar</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה דולר אמריקאי אחד</translation>
+    </message>
+    <message>
+        <source>Number to convert:</source>
+        <translation>סכום להמרה:</translation>
+    </message>
+    <message>
+        <source>Number to convert</source>
+        <translation>סכום להמרה</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>המר</translation>
+    </message>
+    <message>
+        <source>Converted value:</source>
+        <translation>ערך מומר:</translation>
+    </message>
+    <message>
+        <source>You must enter a value to convert</source>
+        <translation>יש להזין ערך להמרה</translation>
+    </message>
+    <message>
+        <source>The currency rate is 0: set a rate with Change first.</source>
+        <translation>שער המטבע הוא 0: יש לקבוע קודם שער בלחצן &quot;שינוי&quot;.</translation>
+    </message>
+    <message>
+        <source>The value is too large to convert.</source>
+        <translation>הערך גדול מכדי להמיר אותו.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>שגיאה!</translation>
+    </message>
+</context>
+<context>
+    <name>NumericError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>גלישה</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>חלוקה באפס</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>אי־התאמה בין סוגים</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RateKeeping</name>
+    <message>
+        <source>Enter new currency please</source>
+        <translation>נא להזין שער מטבע חדש</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>שער מטבע חדש</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>שגיאה!</translation>
+    </message>
+    <message>
+        <source>The currency could not be saved to<byte value="xd"/>
+%1<byte value="xd"/>
+It holds only until the program ends.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>לא ניתן היה לשמור את שער המטבע בקובץ<byte value="xd"/>
+⁦%1⁩<byte value="xd"/>
+השער נשמר רק עד לסגירת התוכנית.</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>לא ניתן היה לקרוא את שער המטבע מהקובץ<byte value="xd"/>
+⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>The currency is too large.</source>
+        <translation>שער המטבע גדול מדי.</translation>
+    </message>
+    <message>
+        <source>The currency must be a number.</source>
+        <translation>שער המטבע חייב להיות מספר.</translation>
+    </message>
+</context>
+<context>
+    <name>TextLock</name>
+    <message>
+        <source>Only digits, space, point and minus are accepted</source>
+        <translation>מתקבלים רק ספרות, רווח, נקודה וסימן מינוס</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>שנה אחת</numerusform>
+            <numerusform>%n שנים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 years</source>
+        <comment>exactly two</comment>
+        <translation>שנתיים</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>שנים</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>שנים</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>חודש אחד</numerusform>
+            <numerusform>%n חודשים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 months</source>
+        <comment>exactly two</comment>
+        <translation>חודשיים</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>חודשים</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>חודשים</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>שבוע אחד</numerusform>
+            <numerusform>%n שבועות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <comment>exactly two</comment>
+        <translation>שבועיים</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>שבועות</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>שבועות</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>יום אחד</numerusform>
+            <numerusform>%n ימים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <comment>exactly two</comment>
+        <translation>יומיים</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>ימים</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>ימים</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>שעה אחת</numerusform>
+            <numerusform>%n שעות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <comment>exactly two</comment>
+        <translation>שעתיים</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>שעות</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>שעות</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(s)</source>
+        <translation>
+            <numerusform>דקה אחת</numerusform>
+            <numerusform>%n דקות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <comment>exactly two</comment>
+        <translation>2 דקות</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>דקות</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>דקות</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>שנייה אחת</numerusform>
+            <numerusform>%n שניות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <comment>exactly two</comment>
+        <translation>2 שניות</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>שניות</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>שניות</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>שגיאה!</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Closes the counts of a time into a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>You have to enter a value to convert<byte value="xd"/>
+or the value you have entered is invalid</source>
+        <translation>יש להזין ערך להמרה,<byte value="xd"/>
+או שהערך שהוזן אינו תקין</translation>
+    </message>
+    <message>
+        <source>You must select the fields you want to convert</source>
+        <translation>יש לסמן את השדות שברצונך להמיר</translation>
+    </message>
+    <message>
+        <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
+The minimum is 1</source>
+        <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
+        <translation>המספר ⁦%1⁩ גדול או קטן מדי. המספר המרבי של %2 הוא %3.<byte value="xd"/>
+המספר המזערי הוא 1</translation>
+    </message>
+    <message>
+        <source>The total is too big to convert.</source>
+        <translation>הסכום הכולל גדול מכדי להמיר אותו.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFrame</name>
+    <message>
+        <source>Temprature converter</source>
+        <translation>ממיר טמפרטורה</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature converneter</source>
+        <translation>ממיר &amp;טמפרטורה</translation>
+    </message>
+    <message>
+        <source>Number to Time Converter</source>
+        <translation>ממיר מספר לזמן</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature converter</source>
+        <translation>ממיר &amp;טמפרטורה</translation>
+    </message>
+    <message>
+        <source>Currency Converter</source>
+        <translation>ממיר מטבע</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;יציאה</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;תצוגה</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers to Time converter</source>
+        <translation>ממיר מספרים ל&amp;זמן</translation>
+    </message>
+    <message>
+        <source>&amp;Currency converter</source>
+        <translation>ממיר &amp;מטבע</translation>
+    </message>
+</context>
+</TS>
