@@ -11,6 +11,8 @@ deb=$(ls "$E2E_DIR"/package/*.deb)
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt Widgets"
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' ||
     fail "the package does not recommend Qt's Wayland platform"
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
+    fail "the package does not bring Qt's own translations"
 
 root="$E2E_DIR/root"
 dpkg-deb -x "$deb" "$root"

@@ -1,0 +1,75 @@
+// The language the program is shown in: the best match among the languages asked for, English
+// when none matches, and with Hebrew also Qt's own texts and the right-to-left layout.
+
+#include "frame/qt_prompts.h"
+#include "frame/translations.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosesTheLanguageAskedFor_data();
+    void choosesTheLanguageAskedFor();
+    void qtsOwnButtonsSpeakTheLanguage_data();
+    void qtsOwnButtonsSpeakTheLanguage();
+};
+
+void TranslationsTest::choosesTheLanguageAskedFor_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Hebrew") << "he"
+                            << "he" << Qt::RightToLeft;
+    QTest::newRow("Hebrew of Israel") << "he_IL"
+                                      << "he" << Qt::RightToLeft;
+    // Switching back must undo the right-to-left layout as well.
+    QTest::newRow("English after Hebrew") << "en_US"
+                                          << "en" << Qt::LeftToRight;
+    QTest::newRow("Hebrew again") << "he"
+                                  << "he" << Qt::RightToLeft;
+    QTest::newRow("a language without a translation") << "fr_FR"
+                                                      << "en" << Qt::LeftToRight;
+    QTest::newRow("no language at all") << "C"
+                                        << "en" << Qt::LeftToRight;
+}
+
+void TranslationsTest::choosesTheLanguageAskedFor() {
+    QFETCH(QString, asked);
+    QFETCH(QString, installed);
+    QFETCH(Qt::LayoutDirection, direction);
+    QCOMPARE(installTranslations(QLocale(asked)), installed);
+    QCOMPARE(QApplication::layoutDirection(), direction);
+}
+
+void TranslationsTest::qtsOwnButtonsSpeakTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("ok");
+    QTest::newRow("en") << "en"
+                        << "OK";
+    QTest::newRow("he") << "he" << QStringLiteral("אישור");
+}
+
+void TranslationsTest::qtsOwnButtonsSpeakTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, ok);
+    installTranslations(QLocale(language));
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->button(QMessageBox::Ok)->text().remove(u'&');
+        box->accept();
+    });
+    QtPrompts().showMessage(nullptr, QStringLiteral("t"), QStringLiteral("m"), Prompts::Icon::None);
+    QCOMPARE(shown, ok);
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
