@@ -3,19 +3,12 @@
 
 #include "currency/currency_sentences.h"
 #include "frame/translations.h"
+#include "isolated.h"
 
 #include <QLocale>
 #include <QTest>
 
-namespace {
-
 using currency::Direction;
-
-QString isolated(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
-} // namespace
 
 class CurrencySentencesTest : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // Hebrew, with its own plural and dual forms.
 
 #include "frame/translations.h"
+#include "isolated.h"
 #include "time/time_breakdown.h"
 #include "time/time_text.h"
 
@@ -11,15 +12,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-
-namespace {
-
-// Counts in Hebrew are left to right inside their isolates.
-QString isolated(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
-} // namespace
 
 class TimeTextTest : public QObject {
     Q_OBJECT
