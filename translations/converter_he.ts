@@ -99,11 +99,11 @@
     </message>
     <message>
         <source>Error</source>
-        <extracomment>The error&apos;s number and its description, as &quot;6: Overflow&quot;.</extracomment>
         <translation>שגיאה</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>The error&apos;s number and its description, as &quot;6: Overflow&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>

@@ -126,10 +126,9 @@ void Form1::Command1_Click(int Index) {
             QGuiApplication::clipboard()->setText(m_text1->text());
     } catch (const numeric::NumericError& error) {
         //: The error's number and its description, as "6: Overflow".
-        m_prompts.showMessage(this, tr("Error"),
-                              tr("%1: %2").arg(toQtText(numeric::IntegerText(error.number())),
-                                               errorDescription(error)),
-                              Prompts::Icon::None);
+        const QString message = tr("%1: %2").arg(toQtText(numeric::IntegerText(error.number())),
+                                                 errorDescription(error));
+        m_prompts.showMessage(this, tr("Error"), message, Prompts::Icon::None);
     }
 }
 
