@@ -22,10 +22,11 @@ shown_title() {
 starts_in() {
     local title=$1 shown i
     shift
-    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG "$@" XDG_RUNTIME_DIR="$E2E_DIR" \
-        "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>&1 &
-    APP_PID=$!
-    E2E_PIDS+=("$APP_PID")
+    # The shell itself warns of a region the system has not generated; the program does not care.
+    unset LANGUAGE LC_ALL LC_MESSAGES LANG 2>/dev/null
+    export "$@" 2>/dev/null
+    launch_program
+    unset LANGUAGE LC_ALL LC_MESSAGES LANG 2>/dev/null
     for i in $(seq 1 150); do
         shown=$(shown_title)
         [ -n "$shown" ] && break
