@@ -33,7 +33,10 @@ TEXTS = {
         "convert temperature description": "Converts the temperature in the chosen direction",
         "temperature result": "Converted temperature",
         "copy": "Copy to clipboard",
+        "temperature menu item": "Temperature converter",
         "time menu item": "Numbers to Time converter",
+        "number to time mode": "Number to Time Converter",
+        "time to number mode": "Time to Number Converter",
         "currency menu item": "Currency converter",
         "exit": "Exit",
         "time window": "Number to Time Converter",
@@ -60,7 +63,10 @@ TEXTS = {
         "convert temperature description": "ממיר את הטמפרטורה בכיוון שנבחר",
         "temperature result": "הטמפרטורה לאחר ההמרה",
         "copy": "העתק ללוח",
+        "temperature menu item": "ממיר טמפרטורה",
         "time menu item": "ממיר מספרים לזמן",
+        "number to time mode": "ממיר מספר לזמן",
+        "time to number mode": "ממיר זמן למספר",
         "currency menu item": "ממיר מטבע",
         "exit": "יציאה",
         "time window": "ממיר מספר לזמן",
@@ -156,9 +162,9 @@ def time_window():
     frame, seconds = time_breakdown()
     # A screen reader hears the mark on the window's own View item and on the mode in force
     # alone. (Qt's bridge does not tell whether an item is checkable.)
-    for name, marked in (("Temperature converter", False), ("Numbers to Time converter", True),
-                         ("Currency converter", False), ("Number to Time Converter", True),
-                         ("Time to Number Converter", False)):
+    for name, marked in ((T["temperature menu item"], False), (T["time menu item"], True),
+                         (T["currency menu item"], False), (T["number to time mode"], True),
+                         (T["time to number mode"], False)):
         item = find(frame, pyatspi.ROLE_MENU_ITEM, name)
         expect("the mark of the item '%s'" % name,
                item.getState().contains(pyatspi.STATE_CHECKED), marked)
