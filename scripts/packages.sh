@@ -7,6 +7,8 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-
 TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev python3-pyatspi at-spi2-core dbus)
 # The Wayland walkthrough: a compositor, Qt's Wayland platform and a client that reads the clipboard.
 TEST_PACKAGES+=(weston qt6-wayland wl-clipboard)
+# The placement test: a window manager, and Pango's Python bindings that measure its title font.
+TEST_PACKAGES+=(openbox gir1.2-pango-1.0)
 # The libFuzzer build of the fuzz preset, and the benchmarks of bench/.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb weston qt6-wayland)

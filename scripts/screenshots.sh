@@ -22,7 +22,7 @@ shoot() { # window-title file
 
 for factor in "${factors[@]}"; do
     suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")
-    export QT_SCALE_FACTOR=$factor
+    PROGRAM_ENV=(QT_SCALE_FACTOR="$factor")
     start_program
     shoot "Temprature converter" "temperature$suffix"
     keys ctrl+F2

@@ -1,6 +1,7 @@
 #include "app/window_switcher.h"
 
 #include "currency/form3.h"
+#include "frame/placement.h"
 #include "temperature/form1.h"
 #include "time/form2.h"
 
@@ -15,14 +16,10 @@ std::size_t slotOf(WindowId id) {
     return static_cast<std::size_t>(id);
 }
 
-void centreOnScreen(QMainWindow& window) {
-    window.adjustSize();
+void centreOnScreen(QMainWindow& window, const QMargins& frame) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    if (screen)
+        centreFrame(window, frame, screen->availableGeometry());
 }
 
 // A Wayland compositor places and focuses windows itself and refuses clients that ask to.
@@ -109,14 +106,25 @@ void WindowSwitcher::close(WindowId id) {
         close(WindowId::Form2);
 }
 
+// Every window has the same frame, so the one the window manager drew around the last window is
+// the frame of the next. Before the first is shown nobody knows it: that one is centred again as
+// soon as it is framed.
 void WindowSwitcher::show(WindowId id) {
     QMainWindow* window = open(id);
-    const bool placedByCompositor = compositorPlacesWindows();
-    if (!placedByCompositor)
-        centreOnScreen(*window);
+    if (compositorPlacesWindows()) {
+        window->show();
+        return;
+    }
+    window->adjustSize();
+    centreOnScreen(*window, m_frame);
     window->show();
-    if (!placedByCompositor)
-        window->activateWindow();
+    window->activateWindow();
+    whenFramed(*window, [this, window](const QMargins& frame) {
+        if (frame == m_frame)
+            return;
+        m_frame = frame;
+        centreOnScreen(*window, m_frame);
+    });
 }
 
 // A window closed by the user, through its title bar or File > Exit, has its close step run here;

@@ -6,6 +6,7 @@
 
 #include "frame/window_id.h"
 
+#include <QMargins>
 #include <QObject>
 
 #include <array>
@@ -44,4 +45,6 @@ private:
     std::array<QMainWindow*, 3> m_windows{};
     WindowId m_current = WindowId::Form1;
     bool m_switching = false;
+    // The frame the window manager draws around the windows, once it has drawn one.
+    QMargins m_frame;
 };

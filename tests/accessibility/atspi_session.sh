@@ -1,22 +1,20 @@
 # Helpers for the walkthroughs that use the real program through AT-SPI: an accessibility bus of
 # the test's own, and the walk started before the program, as a screen reader runs before the
-# programs it reads. Source it after e2e_lib.sh, inside a D-Bus session of the test's own
-# (dbus-run-session), with XDG_RUNTIME_DIR naming a folder of the test's own.
+# programs it reads. Source it after e2e_lib.sh.
 
 # The first python3 on PATH may be one without the distribution's AT-SPI bindings.
 PYTHON=/usr/bin/python3
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "$PYTHON has no pyatspi (package python3-pyatspi)"
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session: run under dbus-run-session"
 # Qt would otherwise wait for a screen reader to switch its bridge on.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+PROGRAM_ENV+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 
-# The launcher starts the accessibility bus, with its socket in XDG_RUNTIME_DIR, and announces it
-# on the session bus. Kept off the display: a client leaving the fresh X server resets it, and a
-# program connecting just then fails.
+# The launcher starts the accessibility bus, with its socket in the desktop's runtime folder, and
+# announces it on the session bus. Started before the display, it is kept off it: a client leaving
+# the fresh X server resets it, and a program connecting just then fails.
 start_accessibility_bus() {
     local i
-    env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately \
-        >"$E2E_DIR/at-spi.log" 2>&1 &
+    start_session_bus
+    in_desktop /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/at-spi.log" 2>&1 &
     E2E_PIDS+=($!)
     for i in $(seq 1 100); do
         bus_owned && return 0
@@ -27,8 +25,9 @@ start_accessibility_bus() {
 
 bus_owned() {
     local reply
-    reply=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) || return 1
+    reply=$(in_desktop dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) ||
+        return 1
     [[ $reply == *"boolean true"* ]]
 }
 
@@ -37,7 +36,7 @@ bus_owned() {
 # events anyone listens to. Sets WALK_PID.
 start_walk() {
     local listening="$E2E_DIR/listening" i
-    "$PYTHON" "$1" "$listening" "${@:2}" &
+    in_desktop "$PYTHON" "$1" "$listening" "${@:2}" &
     WALK_PID=$!
     E2E_PIDS+=("$WALK_PID")
     for i in $(seq 1 100); do

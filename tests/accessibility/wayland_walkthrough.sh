@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs wayland_walkthrough.py against the real program as a native client of a Wayland compositor
-# of its own, with an accessibility bus of its own, and checks that the program ends cleanly and
-# has nothing to say on standard error. Run it inside a D-Bus session of its own:
-# dbus-run-session -- bash wayland_walkthrough.sh.
+# of its own, with a session bus and an accessibility bus of its own, and checks that the program
+# ends cleanly and has nothing to say on standard error.
 here=$(dirname "$0")
 source "$here/../e2e/e2e_lib.sh"
 source "$here/../e2e/wayland_lib.sh"

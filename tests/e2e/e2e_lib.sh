@@ -1,12 +1,28 @@
-# Helpers for the end-to-end tests: each test starts its own Xvfb display, runs a copy of the real
-# program from a fresh folder (so that CC.ini lands there and nowhere else), and drives it with
-# xdotool as a person would. Source this file; CONVERTER must name the built program.
+# Helpers for the end-to-end tests: each test starts a desktop of its own (an Xvfb display and a
+# D-Bus session bus), runs a copy of the real program from a fresh folder (so that CC.ini lands
+# there and nowhere else), and drives it with xdotool as a person would. Source this file; CONVERTER
+# must name the built program.
 set -euo pipefail
 
 : "${CONVERTER:?CONVERTER must name the program to test}"
 
 E2E_DIR=$(mktemp -d)
 E2E_PIDS=()
+# The home and runtime folder the desktop gives the program; the runtime folder is private to its
+# user, as a login session's is.
+E2E_HOME="$E2E_DIR/home"
+E2E_RUNTIME="$E2E_DIR/runtime"
+mkdir -m 700 "$E2E_HOME" "$E2E_RUNTIME"
+E2E_BUS="unix:path=$E2E_RUNTIME/bus"
+# What the desktop gives the programs it starts, as NAME=VALUE; its display (or compositor) joins
+# once started.
+DESKTOP_ENV=(HOME="$E2E_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
+    XDG_RUNTIME_DIR="$E2E_RUNTIME" DBUS_SESSION_BUS_ADDRESS="$E2E_BUS" QT_QPA_PLATFORM=xcb)
+# A test may run the program as another user with a command put before it here, such as setpriv;
+# the session bus then runs as that user too, and the home and runtime folder must be theirs.
+AS_USER=()
+# Settings of the test's own for the program, as NAME=VALUE (a scale factor, accessibility).
+PROGRAM_ENV=()
 
 e2e_cleanup() {
     local pid
@@ -21,9 +37,18 @@ fail() {
     exit 1
 }
 
+# Runs a command with what a desktop session gives the programs it starts, and nothing from the
+# environment of whoever runs the tests: a platform, display, scale factor or session bus exported
+# there must not reach the program. It replaces the shell it runs in, so that $! names the command
+# itself: run it in the background or in a subshell.
+in_desktop() {
+    exec "${AS_USER[@]}" env -i "${DESKTOP_ENV[@]}" "$@"
+}
+
 # Starts Xvfb on a display number it picks itself (so that parallel tests never share one) and
-# exports DISPLAY once the server answers. -noreset keeps the server as it is when its last client
-# leaves: a program started again right after another ended must not meet a server mid-reset.
+# exports DISPLAY once the server answers, and the session bus unless it runs already. -noreset
+# keeps the server as it is when its last client leaves: a program started again right after
+# another ended must not meet a server mid-reset.
 start_display() {
     local number_file="$E2E_DIR/display" i
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" \
@@ -32,11 +57,29 @@ start_display() {
     for i in $(seq 1 100); do
         if [ -s "$number_file" ]; then
             export DISPLAY=":$(head -n 1 "$number_file")"
-            xdotool getmouselocation >/dev/null 2>&1 && return 0
+            xdotool getmouselocation >/dev/null 2>&1 && break
         fi
+        [ "$i" -lt 100 ] || fail "Xvfb did not start"
         sleep 0.1
     done
-    fail "Xvfb did not start"
+    DESKTOP_ENV+=(DISPLAY="$DISPLAY")
+    start_session_bus
+}
+
+# Starts the D-Bus session bus that a desktop session runs, unless it runs already, listening where
+# such a session's bus does, in the runtime folder. Without one, Qt would try to launch a bus of
+# its own.
+start_session_bus() {
+    local address_file="$E2E_DIR/bus-address" i
+    [ ! -s "$address_file" ] || return 0
+    in_desktop dbus-daemon --session --nofork --nopidfile --address="$E2E_BUS" --print-address=3 \
+        3>"$address_file" >"$E2E_DIR/bus.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 100); do
+        [ -s "$address_file" ] && return 0
+        sleep 0.1
+    done
+    fail "the session bus did not start: $(cat "$E2E_DIR/bus.log")"
 }
 
 # Copies the program into a folder of its own and starts it there. Sets APP_DIR and APP_PID.
@@ -52,7 +95,8 @@ APP_WRAPPER=()
 
 # Starts the copy in APP_DIR again, keeping what it has stored there.
 launch_program() {
-    XDG_RUNTIME_DIR="$E2E_DIR" "${APP_WRAPPER[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>&1 &
+    in_desktop "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" \
+        2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }

@@ -23,14 +23,12 @@ for file in usr/bin/converter usr/share/applications/org.converter.Converter.des
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
 
-# An ordinary user, for whom the installed program's folder is read-only.
-home="$E2E_DIR/home"
-mkdir -p "$home"
-chown nobody "$home"
+# An ordinary user, for whom the installed program's folder is read-only, in a desktop session of
+# their own.
+AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+chown nobody:nogroup "$E2E_HOME" "$E2E_RUNTIME"
 start_display
-setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env -i DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$home" PATH=/usr/bin:/bin \
-    "$root/usr/bin/converter" >"$E2E_DIR/app.log" 2>&1 &
+in_desktop "$root/usr/bin/converter" >"$E2E_DIR/app.log" 2>&1 &
 APP_PID=$!
 E2E_PIDS+=("$APP_PID")
 
@@ -41,8 +39,8 @@ type_text "4.21"
 keys Return
 wait_window "Currency Converter" >/dev/null
 
-rate_file="$home/.config/converter/CC.ini"
-[ -f "$rate_file" ] || fail "no rate file in the per-user folder: $(find "$home" -type f)"
+rate_file="$E2E_HOME/.config/converter/CC.ini"
+[ -f "$rate_file" ] || fail "no rate file in the per-user folder: $(find "$E2E_HOME" -type f)"
 [ "$(cat "$rate_file")" = "4.21|" ] || fail "the rate file holds '$(cat "$rate_file")'"
 [ ! -e "$root/usr/bin/CC.ini" ] || fail "the rate file was written beside the installed program"
 

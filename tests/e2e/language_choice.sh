@@ -17,16 +17,13 @@ shown_title() {
     done
 }
 
-# starts_in TITLE NAME=VALUE...: the program, started with only these of the four variables set,
-# shows its first window under TITLE.
+# starts_in TITLE NAME=VALUE...: the program, started with these of the four variables set over the
+# desktop's own LANG=C.UTF-8, shows its first window under TITLE.
 starts_in() {
     local title=$1 shown i
     shift
-    # The shell itself warns of a region the system has not generated; the program does not care.
-    unset LANGUAGE LC_ALL LC_MESSAGES LANG 2>/dev/null
-    export "$@" 2>/dev/null
+    PROGRAM_ENV=("$@")
     launch_program
-    unset LANGUAGE LC_ALL LC_MESSAGES LANG 2>/dev/null
     for i in $(seq 1 150); do
         shown=$(shown_title)
         [ -n "$shown" ] && break

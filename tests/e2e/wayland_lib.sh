@@ -4,10 +4,8 @@
 
 WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# The compositor's socket and the accessibility bus's live here; Wayland and Qt want the runtime
-# folder private.
-export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The compositor's socket lives in the desktop's runtime folder, beside the buses'.
+export XDG_RUNTIME_DIR="$E2E_RUNTIME"
 
 # Starts weston and exports WAYLAND_DISPLAY once it listens. Weston 10's headless backend offers
 # no seat, and without a seat Wayland has no clipboard; its X11 backend, on an Xvfb display of
@@ -22,6 +20,7 @@ start_compositor() {
     for i in $(seq 1 100); do
         if [ -S "$XDG_RUNTIME_DIR/wayland-test" ]; then
             export WAYLAND_DISPLAY=wayland-test
+            DESKTOP_ENV+=(WAYLAND_DISPLAY=wayland-test)
             return 0
         fi
         sleep 0.1
@@ -29,26 +28,24 @@ start_compositor() {
     fail "weston did not start: $(tail -n 5 "$E2E_DIR/weston.log")"
 }
 
-# Copies the program into a folder of its own and starts it there on the compositor, with a home
-# of its own, the test's D-Bus session, and the leak checker told what the Wayland platform leaves
-# behind (wayland_lsan.supp). The suppressions name frames below libraries built without frame
-# pointers, which only the slow unwinder gets through. Its standard error goes to APP_ERR alone.
-# Sets APP_DIR, APP_ERR and APP_PID.
+# Copies the program into a folder of its own and starts it there on the compositor, with the
+# desktop's home, runtime folder and session bus, and the leak checker told what the Wayland
+# platform leaves behind (wayland_lsan.supp). The suppressions name frames below libraries built
+# without frame pointers, which only the slow unwinder gets through. Its standard error goes to
+# APP_ERR alone. Sets APP_DIR, APP_ERR and APP_PID.
 start_wayland_program() {
     APP_DIR="$E2E_DIR/app"
     APP_ERR="$E2E_DIR/app.err"
-    mkdir -p "$APP_DIR" "$E2E_DIR/home"
+    mkdir -p "$APP_DIR"
     cp "$CONVERTER" "$APP_DIR/converter"
-    local passed=() name
-    for name in UBSAN_OPTIONS QT_LINUX_ACCESSIBILITY_ALWAYS_ON; do
-        [ -n "${!name:-}" ] && passed+=("$name=${!name}")
-    done
-    env -i HOME="$E2E_DIR/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    local passed=()
+    [ -n "${UBSAN_OPTIONS:-}" ] && passed+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+    env -i HOME="$E2E_HOME" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$E2E_RUNTIME" \
         WAYLAND_DISPLAY="$WAYLAND_DISPLAY" QT_QPA_PLATFORM=wayland \
-        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:?no D-Bus session}" \
+        DBUS_SESSION_BUS_ADDRESS="$E2E_BUS" \
         ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
         LSAN_OPTIONS="suppressions=$WAYLAND_LIB_DIR/wayland_lsan.supp:print_suppressions=0" \
-        "${passed[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>"$APP_ERR" &
+        "${passed[@]}" "${PROGRAM_ENV[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>"$APP_ERR" &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +24,42 @@ void whenModal(std::function<void(QWidget*)> action) {
     });
 }
 
+enum class Dialog { Message, Prompt };
+// Where the window on screen is, if any: the dialog's parent, or a window shown while the parent,
+// still being built, is not.
+enum class Shown { Parent, OtherWindow, Nothing };
+
+// Shows the message box or the input prompt with this title and parent, and gives its frame and
+// width, and whether it kept that width when it laid itself out again while it was up.
+struct ShownDialog {
+    QRect frame;
+    int width = 0;
+    bool keptWidth = false;
+};
+
+ShownDialog showDialog(Dialog dialog, const QString& title, QWidget* parent) {
+    ShownDialog shown;
+    whenModal([&shown](QWidget* modal) {
+        shown.frame = modal->frameGeometry();
+        shown.width = modal->width();
+        QEvent layoutRequest(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(modal, &layoutRequest);
+        shown.keptWidth = modal->width() == shown.width;
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    QtPrompts prompts;
+    if (dialog == Dialog::Message)
+        prompts.showMessage(parent, title, QStringLiteral("6: Overflow"), Prompts::Icon::Critical);
+    else
+        (void)prompts.askText(parent, QStringLiteral("Enter new currency please"), title,
+                              QString());
+    return shown;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Dialog)
+Q_DECLARE_METATYPE(Shown)
 
 class QtPromptsTest : public QObject {
     Q_OBJECT
@@ -31,6 +67,10 @@ class QtPromptsTest : public QObject {
 private slots:
     void messageShowsLineBreaksTitleAndIcon();
     void promptGivesTheTextOrNothingOnCancel();
+    void dialogsAppearOverTheWindowOnScreen_data();
+    void dialogsAppearOverTheWindowOnScreen();
+    void dialogsAreWideEnoughForTheirTitle_data();
+    void dialogsAreWideEnoughForTheirTitle();
 };
 
 void QtPromptsTest::messageShowsLineBreaksTitleAndIcon() {
@@ -71,6 +111,69 @@ void QtPromptsTest::promptGivesTheTextOrNothingOnCancel() {
     QCOMPARE(prompts.askText(nullptr, QStringLiteral("Enter new currency please"),
                              QStringLiteral("New Currency"), QString()),
              std::nullopt);
+}
+
+void QtPromptsTest::dialogsAppearOverTheWindowOnScreen_data() {
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<Shown>("shown");
+
+    QTest::newRow("message over its parent") << Dialog::Message << Shown::Parent;
+    // A window asks for its rate while it is being built, before it is shown.
+    QTest::newRow("message from a window not shown yet") << Dialog::Message << Shown::OtherWindow;
+    QTest::newRow("message with no window shown") << Dialog::Message << Shown::Nothing;
+    QTest::newRow("prompt over its parent") << Dialog::Prompt << Shown::Parent;
+    QTest::newRow("prompt from a window not shown yet") << Dialog::Prompt << Shown::OtherWindow;
+    QTest::newRow("prompt with no window shown") << Dialog::Prompt << Shown::Nothing;
+}
+
+// Centred over the window on screen, which is off the screen's centre, whether or not that is the
+// dialog's parent; centred on the screen when no window is shown.
+void QtPromptsTest::dialogsAppearOverTheWindowOnScreen() {
+    QFETCH(Dialog, dialog);
+    QFETCH(Shown, shown);
+
+    QWidget onScreen;
+    QWidget notShown;
+    QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    if (shown != Shown::Nothing) {
+        onScreen.setGeometry(QRect(centre + QPoint(20, 40), QSize(300, 200)));
+        onScreen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&onScreen));
+        centre = onScreen.frameGeometry().center();
+    }
+    const QRect frame =
+        showDialog(dialog, QStringLiteral("Error"), shown == Shown::Parent ? &onScreen : &notShown)
+            .frame;
+    QVERIFY2((frame.center() - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("dialog centred at %1,%2, expected %3,%4")
+                            .arg(frame.center().x())
+                            .arg(frame.center().y())
+                            .arg(centre.x())
+                            .arg(centre.y())));
+}
+
+void QtPromptsTest::dialogsAreWideEnoughForTheirTitle_data() {
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<QString>("title");
+
+    // The temperature window's overflow box: a short text, and a title cut on a framed desktop.
+    QTest::newRow("short message") << Dialog::Message << QStringLiteral("Error");
+    QTest::newRow("long title") << Dialog::Message << QStringLiteral("Temprature converter");
+    QTest::newRow("prompt") << Dialog::Prompt << QStringLiteral("New Currency");
+}
+
+// A window manager draws the title in bold, beside the window's icon and three buttons, in the
+// frame; those need about eight lines' height.
+void QtPromptsTest::dialogsAreWideEnoughForTheirTitle() {
+    QFETCH(Dialog, dialog);
+    QFETCH(QString, title);
+
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const ShownDialog shown = showDialog(dialog, title, nullptr);
+    QCOMPARE_GE(shown.width, metrics.horizontalAdvance(title) + 8 * metrics.height());
+    QVERIFY(shown.keptWidth);
 }
 
 QTEST_MAIN(QtPromptsTest)

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs a test program in an environment of its own: the settings given as NAME=VALUE before the
+# program, a search path, a UTF-8 locale and the home folder given first, and nothing else from the
+# shell that runs ctest, where a Qt setting (a platform, scale factor, style or theme), a display or
+# a session bus would change what the windows do. Give a test its settings here, not through
+# ctest's ENVIRONMENT property, which this clears. The monkey's seed passes, so that
+# MONKEY_SEED=N ctest replays a run.
+# Usage: own_environment.sh HOME [NAME=VALUE...] PROGRAM [ARGUMENT...]
+home=$1
+shift
+exec env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+    ${MONKEY_SEED:+"MONKEY_SEED=$MONKEY_SEED"} "$@"
