@@ -61,6 +61,32 @@ QList<QWidget*> visibleControls(QMainWindow& window) {
     return controls;
 }
 
+// Fills the window's result with the longest text it shows: every unit of the breakdown with a
+// two-digit count, every amount at its largest, a long conversion.
+void showLongestResult(QMainWindow& window, WindowId id, const QString& mode) {
+    const auto click = [&window](const QString& name) {
+        window.findChild<QPushButton*>(name)->click();
+    };
+    const auto type = [&window](const QString& name, const QString& text) {
+        auto* box = window.findChild<QWidget*>(name);
+        qobject_cast<QLineEdit*>(box->focusProxy() ? box->focusProxy() : box)->setText(text);
+    };
+    if (id == WindowId::Form3) {
+        type(QStringLiteral("TextLock1"), QStringLiteral("-123456789.123"));
+        click(QStringLiteral("Command2"));
+    } else if (mode.isEmpty()) {
+        type(QStringLiteral("Text1"), QStringLiteral("987033599"));
+        click(QStringLiteral("Command1"));
+    } else {
+        const int largest[] = {32, 11, 51, 6, 23, 59, 59};
+        for (int row = 0; row < 7; ++row) {
+            window.findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(row))->setChecked(true);
+            type(QStringLiteral("Text2_%1").arg(row), QString::number(largest[row]));
+        }
+        click(QStringLiteral("Command3"));
+    }
+}
+
 // Shows a window of a running program and triggers the menu items given, in order.
 QMainWindow* showWindow(RunningProgram& program, WindowId window, const QStringList& items) {
     if (window != WindowId::Form1)
@@ -244,14 +270,23 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap_data() {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("longestResult");
+    const QString timeToNumber = QStringLiteral("mnuTN");
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         const char* suffix = direction == Qt::RightToLeft ? ", right to left" : "";
-        QTest::addRow("temperature%s", suffix) << WindowId::Form1 << QString() << direction;
+        QTest::addRow("temperature%s", suffix)
+            << WindowId::Form1 << QString() << direction << false;
         QTest::addRow("time, number to time%s", suffix)
-            << WindowId::Form2 << QString() << direction;
+            << WindowId::Form2 << QString() << direction << false;
         QTest::addRow("time, time to number%s", suffix)
-            << WindowId::Form2 << QStringLiteral("mnuTN") << direction;
-        QTest::addRow("currency%s", suffix) << WindowId::Form3 << QString() << direction;
+            << WindowId::Form2 << timeToNumber << direction << false;
+        QTest::addRow("currency%s", suffix) << WindowId::Form3 << QString() << direction << false;
+        QTest::addRow("time, longest breakdown%s", suffix)
+            << WindowId::Form2 << QString() << direction << true;
+        QTest::addRow("time, largest total%s", suffix)
+            << WindowId::Form2 << timeToNumber << direction << true;
+        QTest::addRow("currency, long conversion%s", suffix)
+            << WindowId::Form3 << QString() << direction << true;
     }
 }
 
@@ -259,6 +294,7 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
     QFETCH(WindowId, window);
     QFETCH(QString, mode);
     QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, longestResult);
 
     QApplication::setLayoutDirection(direction);
     RunningProgram program;
@@ -269,6 +305,8 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     if (!mode.isEmpty())
         shown->findChild<QAction*>(mode)->trigger();
+    if (longestResult)
+        showLongestResult(*shown, window, mode);
 
     const QList<QWidget*> controls = visibleControls(*shown);
     QVERIFY(!controls.isEmpty());
@@ -289,6 +327,10 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
                                     .arg(needed)
                                     .arg(control->width())));
         }
+        if (!oneLine) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(name + " has more lines than room"));
+        }
         if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
             qobject_cast<QLabel*>(control)) {
             QVERIFY2(metrics.height() <= control->height(),
@@ -300,6 +342,7 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
         }
     }
     QVERIFY(program.watchdog.closedDialogs.isEmpty());
+    QVERIFY(program.prompts.messages.isEmpty());
 }
 
 void WindowLayoutTest::rightToLeftMirrorsEveryWindow_data() {
