@@ -76,7 +76,7 @@ private:
     std::vector<Placed> m_placed;
     double m_scale = 1.0;
     bool m_applied = false;
-    // In twips; empty until setClientSize().
+    // In twips; invalid until setClientSize().
     QSize m_clientSize;
     // The surface width in pixels that the controls were last mirrored against.
     int m_mirroredWidth = -1;
