@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
-# docs/screenshots/, in English and in each other language asked for with --language (he for
-# Hebrew, whose pictures end in -he). Usage:
+# docs/screenshots/, in each language given (default en; he for Hebrew, whose pictures end in
+# -he). Usage:
 #   scripts/screenshots.sh [--language LANG]... [PROGRAM] [FACTOR...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-languages=(en)
+languages=()
 while [ "${1:-}" = --language ]; do
     languages+=("$2")
     shift 2
 done
+[ ${#languages[@]} -gt 0 ] || languages=(en)
 program=$(realpath "${1:-build/src/app/converter}")
 shift || true
 factors=("${@:-1}")
