@@ -12,6 +12,8 @@ TEST_PACKAGES+=(openbox gir1.2-pango-1.0)
 # The libFuzzer build of the fuzz preset, and the benchmarks of bench/.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb weston qt6-wayland)
+# scripts/screenshots.sh.
+SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick)
 
 ensure_packages() {
     local missing=() package

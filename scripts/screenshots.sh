@@ -1,41 +1,86 @@
 #!/usr/bin/env bash
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
-# docs/screenshots/. Usage: scripts/screenshots.sh [PROGRAM] [FACTOR...]
+# docs/screenshots/, in each language given (default en; he for Hebrew, whose pictures end in
+# -he). Usage:
+#   scripts/screenshots.sh [--language LANG]... [PROGRAM] [FACTOR...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+languages=()
+while [ "${1:-}" = --language ]; do
+    languages+=("$2")
+    shift 2
+done
+[ ${#languages[@]} -gt 0 ] || languages=(en)
 program=$(realpath "${1:-build/src/app/converter}")
 shift || true
 factors=("${@:-1}")
 out=docs/screenshots
 mkdir -p "$out"
 
+source scripts/packages.sh
+ensure_packages "${SCREENSHOT_PACKAGES[@]}"
 export CONVERTER="$program"
 source tests/e2e/e2e_lib.sh
 start_display
 
-shoot() { # window-title file
-    local id
-    id=$(wait_window "$1")
-    sleep 0.5
-    import -window "$id" "$out/$2.png"
+# The program follows the desktop's language, so each run names only the one it is taken in.
+use_language() { # code
+    case $1 in
+    en) language_env=(LANGUAGE=en LANG=C.UTF-8) ;;
+    he) language_env=(LANGUAGE=he LANG=he_IL.UTF-8) ;;
+    *) fail "no locale known for language '$1'" ;;
+    esac
 }
 
-for factor in "${factors[@]}"; do
-    suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")
-    PROGRAM_ENV=(QT_SCALE_FACTOR="$factor")
-    start_program
-    shoot "Temprature converter" "temperature$suffix"
-    keys ctrl+F2
-    shoot "Number to Time Converter" "time$suffix"
-    keys ctrl+t
-    shoot "Time to Numbers Converter" "time-to-number$suffix"
-    keys ctrl+F3
-    wait_window "New Currency" >/dev/null
-    type_text "4.21"
-    keys Return
-    shoot "Currency Converter" "currency$suffix"
-    keys ctrl+x
-    wait_program_exit
-    rm -rf "$APP_DIR"
+# Window titles are translated, so windows are told apart by their title changing: waits until
+# the program shows a window titled other than any title given and gives it the focus. Leaves its
+# id in $window and its title in $title.
+wait_new_window() { # title...
+    local id i
+    for i in $(seq 1 150); do
+        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+            title=$(xdotool getwindowname "$id" 2>/dev/null || true)
+            [ -n "$title" ] || continue
+            printf '%s\n' "$@" | grep -qxF -- "$title" && continue
+            xdotool windowfocus --sync "$id" 2>/dev/null || true
+            window=$id
+            return 0
+        done
+        sleep 0.1
+    done
+    fail "no new window appeared"
+}
+
+shoot() { # file
+    sleep 0.5
+    import -window "$window" "$out/$1.png"
+}
+
+for language in "${languages[@]}"; do
+    use_language "$language"
+    tongue=$([ "$language" = en ] && echo "" || echo "-$language")
+    for factor in "${factors[@]}"; do
+        suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")$tongue
+        PROGRAM_ENV=(QT_SCALE_FACTOR="$factor" "${language_env[@]}")
+        start_program
+        wait_new_window
+        shoot "temperature$suffix"
+        keys ctrl+F2
+        wait_new_window "$title"
+        shoot "time$suffix"
+        keys ctrl+t
+        wait_new_window "$title"
+        shoot "time-to-number$suffix"
+        time_to_number=$title
+        keys ctrl+F3
+        wait_new_window "$time_to_number"
+        type_text "4.21"
+        keys Return
+        wait_new_window "$time_to_number" "$title"
+        shoot "currency$suffix"
+        keys ctrl+x
+        wait_program_exit
+        rm -rf "$APP_DIR"
+    done
 done
 echo "screenshots in $out"

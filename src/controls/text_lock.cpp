@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
 
 namespace {
 
@@ -63,7 +64,6 @@ TextLock::TextLock(QWidget* parent) : QWidget(parent), m_text1(new QLineEdit(thi
     m_text1->setObjectName(QStringLiteral("Text1"));
     // The keys it refuses make no sound or sign, so a screen reader user is told up front.
     m_text1->setAccessibleDescription(tr("Only digits, space, point and minus are accepted"));
-    m_text1->move(0, 0);
     m_text1->installEventFilter(this);
     setFocusProxy(m_text1);
 }
@@ -90,7 +90,10 @@ void TextLock::WriteProperties(QVariantMap& saved) const {
 
 void TextLock::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_text1->resize(width() - kInnerMarginPixels, height() - kInnerMarginPixels);
+    // In right-to-left the field is mirrored like the window around it: the margin goes left.
+    m_text1->setGeometry(QStyle::visualRect(
+        layoutDirection(), rect(),
+        QRect(0, 0, width() - kInnerMarginPixels, height() - kInnerMarginPixels)));
 }
 
 bool TextLock::eventFilter(QObject* watched, QEvent* event) {

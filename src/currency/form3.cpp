@@ -102,7 +102,7 @@ void Form3::UseNewRate(float rate) {
 void Form3::showRate() {
     Label1->setText(RateCaption(Rate));
     // Sized to its text: a longer rate must not be cut.
-    Label1->resize(Label1->sizeHint().width(), Label1->height());
+    resizeFromTextStart(*Label1, {Label1->sizeHint().width(), Label1->height()});
 }
 
 void Form3::Command1_Click() {

@@ -96,7 +96,7 @@ QRect TwipsLayout::geometryAt(const Placed& placed, double scale) const {
     return geometry;
 }
 
-bool TwipsLayout::labelsCrowdOthers(double scale) const {
+bool TwipsLayout::labelsCrowded(double scale) const {
     const auto isRule = [](const QWidget& control) {
         return qobject_cast<const QFrame*>(&control) && !qobject_cast<const QLabel*>(&control);
     };
@@ -104,6 +104,9 @@ bool TwipsLayout::labelsCrowdOthers(double scale) const {
         if (!sizedToText(*label.control) || label.control->isHidden())
             continue;
         const QRect labelGeometry = geometryAt(label, scale);
+        if (m_clientSize.isValid() &&
+            labelGeometry.x() + labelGeometry.width() > twipsToPixels(m_clientSize.width(), scale))
+            return true;
         for (const Placed& other : m_placed) {
             if (other.control == label.control || other.control->isHidden() ||
                 isRule(*other.control))
@@ -123,15 +126,47 @@ void TwipsLayout::apply() {
     // producing an odd factor.
     constexpr double kStep = 0.125;
     m_scale = std::ceil(m_scale / kStep) * kStep;
-    // Labels grow with their text; where one would run into its neighbour, everything grows.
+    // Labels grow with their text; where one would run into its neighbour or out of the window,
+    // everything grows.
     constexpr double kLargestScale = 4.0;
-    while (m_scale < kLargestScale && labelsCrowdOthers(m_scale))
+    while (m_scale < kLargestScale && labelsCrowded(m_scale))
         m_scale += kStep;
 
-    for (const Placed& placed : m_placed)
-        placed.control->setGeometry(geometryAt(placed, m_scale));
+    m_applied = true;
+    if (m_clientSize.isValid())
+        resizeSurface();
+    placeControls();
 }
 
 void TwipsLayout::setClientSize(int widthTwips, int heightTwips) {
-    m_surface.setFixedSize(twipsToPixels(widthTwips, m_scale), twipsToPixels(heightTwips, m_scale));
+    m_clientSize = QSize(widthTwips, heightTwips);
+    resizeSurface();
+    if (m_applied && m_surface.isRightToLeft() && clientWidth() != m_mirroredWidth)
+        placeControls();
+}
+
+int TwipsLayout::clientWidth() const {
+    return m_clientSize.isValid() ? twipsToPixels(m_clientSize.width(), m_scale) : 0;
+}
+
+void TwipsLayout::resizeSurface() {
+    m_surface.setFixedSize(clientWidth(), twipsToPixels(m_clientSize.height(), m_scale));
+}
+
+void TwipsLayout::placeControls() {
+    m_mirroredWidth = clientWidth();
+    const QRect client(0, 0, m_mirroredWidth, 0);
+    for (const Placed& placed : m_placed) {
+        placed.control->setGeometry(
+            QStyle::visualRect(m_surface.layoutDirection(), client, geometryAt(placed, m_scale)));
+    }
+}
+
+void resizeFromTextStart(QWidget& control, const QSize& size) {
+    QRect geometry = control.geometry();
+    const int right = geometry.x() + geometry.width();
+    geometry.setSize(size);
+    if (control.isRightToLeft())
+        geometry.moveLeft(right - size.width());
+    control.setGeometry(geometry);
 }

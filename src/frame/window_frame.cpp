@@ -136,7 +136,9 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
 
 void finishWindowFrame(WindowFrame& frame, WindowId id, int clientHeightTwips) {
     const FrameDesign design = designOf(id);
-    frame.layout.apply();
+    // The client size comes first: labels must stay inside it, and in right-to-left the controls
+    // are placed from its right edge.
     frame.layout.setClientSize(design.clientWidth,
                                clientHeightTwips > 0 ? clientHeightTwips : design.clientHeight);
+    frame.layout.apply();
 }

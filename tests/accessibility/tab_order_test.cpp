@@ -1,5 +1,6 @@
 // The keyboard path through every window and mode: where the focus is when the window is shown,
-// and where Tab and Shift+Tab take it from there.
+// and where Tab and Shift+Tab take it from there. Right to left, the path is the same: the window
+// is mirrored, so Tab from a control goes to the next one on its left in the same row.
 //
 // The read-only result box of the temperature window is a stop on purpose: from there its value
 // can be selected and copied, and a screen reader can read it again. Labels are never stops. Of a
@@ -60,6 +61,21 @@ QList<QWidget*> walk(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return stops;
 }
 
+// Whether each stop that shares a row with the one before it lies further in the reading
+// direction; empty when all do, otherwise the two stops out of order.
+QString outOfReadingOrder(const QList<QWidget*>& stops, const QMainWindow& window) {
+    const bool rightToLeft = window.isRightToLeft();
+    for (qsizetype i = 1; i < stops.size() && stops[i]; ++i) {
+        const QRect previous(stops[i - 1]->mapTo(&window, QPoint()), stops[i - 1]->size());
+        const QRect next(stops[i]->mapTo(&window, QPoint()), stops[i]->size());
+        const bool sameRow = previous.top() <= next.bottom() && next.top() <= previous.bottom();
+        const int along = next.center().x() - previous.center().x();
+        if (sameRow && (rightToLeft ? along >= 0 : along <= 0))
+            return stopName(stops[i - 1]) + QLatin1String(" -> ") + stopName(stops[i]);
+    }
+    return {};
+}
+
 QStringList namesOf(const QList<QWidget*>& stops) {
     QStringList names;
     for (const QWidget* stop : stops)
@@ -110,6 +126,8 @@ private:
 };
 
 void TabOrderTest::init() {
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
     m_program = std::make_unique<RunningProgram>();
     QVERIFY(QTest::qWaitForWindowActive(m_program->switcher.current()));
 }
@@ -119,6 +137,7 @@ void TabOrderTest::cleanup() {
              qPrintable(m_program->watchdog.closedDialogs.join(QLatin1String(", "))));
     QCOMPARE(m_program->prompts.unexpectedQuestions, 0);
     m_program.reset();
+    QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
 }
 
 QMainWindow* TabOrderTest::show(WindowId id) {
@@ -134,23 +153,29 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack_data() {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<Before>("before");
     QTest::addColumn<QStringList>("chain");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
 
-    QTest::newRow("temperature") << WindowId::Form1 << Before::Nothing
-                                 << QStringList{"TextLock1", "Command1_0", "Command1_1",
-                                                "Option1_0", "Text1"};
-    // Copy is disabled until there is something to copy.
-    QTest::newRow("number to time")
-        << WindowId::Form2 << Before::Nothing << QStringList{"Text1", "Command1"};
-    QTest::newRow("number to time, after a conversion")
-        << WindowId::Form2 << Before::ConvertSeconds
-        << QStringList{"Text1", "Command1", "Command2"};
     QStringList rows;
     for (int row = 0; row < 7; ++row)
         rows << QStringLiteral("Check1_%1").arg(row) << QStringLiteral("Text2_%1").arg(row);
-    QTest::newRow("time to number")
-        << WindowId::Form2 << Before::SwitchToTimeToNumber << rows + QStringList{"Command3"};
-    QTest::newRow("currency") << WindowId::Form3 << Before::Nothing
-                              << QStringList{"TextLock1", "Command2", "Option1_0", "Command1"};
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char* suffix = direction == Qt::RightToLeft ? ", right to left" : "";
+        QTest::addRow("temperature%s", suffix)
+            << WindowId::Form1 << Before::Nothing
+            << QStringList{"TextLock1", "Command1_0", "Command1_1", "Option1_0", "Text1"}
+            << direction;
+        // Copy is disabled until there is something to copy.
+        QTest::addRow("number to time%s", suffix)
+            << WindowId::Form2 << Before::Nothing << QStringList{"Text1", "Command1"} << direction;
+        QTest::addRow("number to time, after a conversion%s", suffix)
+            << WindowId::Form2 << Before::ConvertSeconds
+            << QStringList{"Text1", "Command1", "Command2"} << direction;
+        QTest::addRow("time to number%s", suffix) << WindowId::Form2 << Before::SwitchToTimeToNumber
+                                                  << rows + QStringList{"Command3"} << direction;
+        QTest::addRow("currency%s", suffix)
+            << WindowId::Form3 << Before::Nothing
+            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1"} << direction;
+    }
 }
 
 void TabOrderTest::tabRunsThroughEveryControlAndBack() {
@@ -170,6 +195,7 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack() {
 
     const QList<QWidget*> forward = walk(Qt::Key_Tab, Qt::NoModifier);
     QCOMPARE(namesOf(forward), chain);
+    QCOMPARE(outOfReadingOrder(forward, *shown), QString());
     for (const QWidget* stop : forward) {
         QVERIFY2(!qobject_cast<const QLabel*>(stop), qPrintable(stopName(stop)));
         QVERIFY2(stop->isVisible() && stop->isEnabled(), qPrintable(stopName(stop)));

@@ -1,5 +1,6 @@
 // Geometry of the three windows: design twips become pixels, and at whatever font the desktop
-// uses no caption is cut and no two controls overlap.
+// uses no caption is cut and no two controls overlap. In right-to-left every window is the mirror
+// image of its left-to-right self.
 
 #include "frame/twips_layout.h"
 #include "running_program.h"
@@ -11,10 +12,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+
+#include <map>
+#include <memory>
 
 Q_DECLARE_METATYPE(WindowId)
 
@@ -53,19 +61,111 @@ QList<QWidget*> visibleControls(QMainWindow& window) {
     return controls;
 }
 
+// Fills the window's result with the longest text it shows: every unit of the breakdown with a
+// two-digit count, every amount at its largest, a long conversion.
+void showLongestResult(QMainWindow& window, WindowId id, const QString& mode) {
+    const auto click = [&window](const QString& name) {
+        window.findChild<QPushButton*>(name)->click();
+    };
+    const auto type = [&window](const QString& name, const QString& text) {
+        auto* box = window.findChild<QWidget*>(name);
+        qobject_cast<QLineEdit*>(box->focusProxy() ? box->focusProxy() : box)->setText(text);
+    };
+    if (id == WindowId::Form3) {
+        type(QStringLiteral("TextLock1"), QStringLiteral("-123456789.123"));
+        click(QStringLiteral("Command2"));
+    } else if (mode.isEmpty()) {
+        type(QStringLiteral("Text1"), QStringLiteral("987033599"));
+        click(QStringLiteral("Command1"));
+    } else {
+        const int largest[] = {32, 11, 51, 6, 23, 59, 59};
+        for (int row = 0; row < 7; ++row) {
+            window.findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(row))->setChecked(true);
+            type(QStringLiteral("Text2_%1").arg(row), QString::number(largest[row]));
+        }
+        click(QStringLiteral("Command3"));
+    }
+}
+
+// Shows a window of a running program and triggers the menu items given, in order.
+QMainWindow* showWindow(RunningProgram& program, WindowId window, const QStringList& items) {
+    if (window != WindowId::Form1)
+        program.switcher.SwitchTo(window);
+    QMainWindow* shown = program.switcher.current();
+    if (!QTest::qWaitForWindowExposed(shown))
+        return nullptr;
+    for (const QString& item : items)
+        shown->findChild<QAction*>(item)->trigger();
+    return shown;
+}
+
+// A control's place in its parent, and the width of the parent it is mirrored in.
+struct Place {
+    QRect geometry;
+    int parentWidth;
+};
+
+QRect mirrored(const Place& place) {
+    const QRect& geometry = place.geometry;
+    return {place.parentWidth - geometry.x() - geometry.width(), geometry.y(), geometry.width(),
+            geometry.height()};
+}
+
+// The client area's size and every named control, shown or hidden, by its parent's name and its
+// own, as a window is laid out in one direction. The program is run anew for it, as a window
+// takes its direction when it opens.
+struct Laid {
+    QSize client;
+    std::map<QString, Place> places;
+};
+
+Laid layOut(Qt::LayoutDirection direction, WindowId window, const QStringList& items,
+            const QString& newRate) {
+    QApplication::setLayoutDirection(direction);
+    RunningProgram program;
+    QMainWindow* shown = showWindow(program, window, items);
+    if (!shown)
+        return {};
+    if (!newRate.isEmpty()) {
+        program.prompts.queueAnswer(newRate);
+        shown->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+    Laid laid{shown->centralWidget()->size(), {}};
+    for (const QWidget* control : shown->centralWidget()->findChildren<QWidget*>()) {
+        const QWidget* parent = control->parentWidget();
+        if (!control->objectName().isEmpty())
+            laid.places[parent->objectName() + QLatin1Char('/') + control->objectName()] = {
+                control->geometry(), parent->width()};
+    }
+    return laid;
+}
+
 } // namespace
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup();
+
     void twipsBecomePixels_data();
     void twipsBecomePixels();
     void aWideFontEnlargesTheLayout();
+    void aLabelRunningOutOfTheWindowEnlargesTheLayout_data();
+    void aLabelRunningOutOfTheWindowEnlargesTheLayout();
+    void rightToLeftMirrorsTheDesign_data();
+    void rightToLeftMirrorsTheDesign();
 
     void captionsFitAndControlsDoNotOverlap_data();
     void captionsFitAndControlsDoNotOverlap();
+    void rightToLeftMirrorsEveryWindow_data();
+    void rightToLeftMirrorsEveryWindow();
+    void indicatorsAndMenusStandOnTheRightInRightToLeft();
 };
+
+void WindowLayoutTest::cleanup() {
+    QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+}
 
 void WindowLayoutTest::twipsBecomePixels_data() {
     QTest::addColumn<int>("twips");
@@ -103,19 +203,100 @@ void WindowLayoutTest::aWideFontEnlargesTheLayout() {
     QCOMPARE(surface.width(), twipsToPixels(3000, layout.scale()));
 }
 
+void WindowLayoutTest::aLabelRunningOutOfTheWindowEnlargesTheLayout_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// A translated caption can be longer than the design allows for: the label sized to it must not
+// run out of the window.
+void WindowLayoutTest::aLabelRunningOutOfTheWindowEnlargesTheLayout() {
+    QFETCH(Qt::LayoutDirection, direction);
+    QWidget surface;
+    surface.setLayoutDirection(direction);
+    QLabel label(QStringLiteral("A caption far longer than its place"), &surface);
+
+    TwipsLayout layout(surface);
+    layout.setClientSize(1500, 600);
+    layout.place(label, {60, 60, 600, 195});
+    layout.apply();
+
+    QVERIFY(layout.scale() > 1.0);
+    QCOMPARE(surface.width(), twipsToPixels(1500, layout.scale()));
+    QVERIFY2(surface.rect().contains(label.geometry()),
+             qPrintable(QStringLiteral("label at %1..%2 of %3")
+                            .arg(label.x())
+                            .arg(label.x() + label.width())
+                            .arg(surface.width())));
+}
+
+void WindowLayoutTest::rightToLeftMirrorsTheDesign_data() {
+    QTest::addColumn<bool>("clientSizeFirst");
+    QTest::newRow("client size set first") << true;
+    // The controls then follow the right edge when it moves.
+    QTest::newRow("client size set last") << false;
+}
+
+void WindowLayoutTest::rightToLeftMirrorsTheDesign() {
+    QFETCH(bool, clientSizeFirst);
+    QWidget surface;
+    surface.setLayoutDirection(Qt::RightToLeft);
+    QPushButton button(QStringLiteral("Go"), &surface);
+    QLabel label(QStringLiteral("Sized to its text, which is long"), &surface);
+
+    TwipsLayout layout(surface);
+    if (clientSizeFirst)
+        layout.setClientSize(6000, 1500);
+    layout.place(button, {60, 60, 1425, 285});
+    layout.place(label, {150, 600, 300, 195});
+    layout.apply();
+    if (!clientSizeFirst)
+        layout.setClientSize(6000, 1500);
+
+    QCOMPARE(layout.scale(), 1.0);
+    // Left edge = client width - left - width: 400 - 4 - 95.
+    QCOMPARE(button.geometry(), QRect(301, 4, 95, 19));
+    // A label sized to its text grows leftwards, from its right edge at 400 - 10.
+    QVERIFY(label.width() > twipsToPixels(300));
+    QCOMPARE(label.x() + label.width(), 390);
+
+    // Grown again later, it keeps that edge.
+    resizeFromTextStart(label, {label.width() + 20, label.height()});
+    QCOMPARE(label.x() + label.width(), 390);
+}
+
 void WindowLayoutTest::captionsFitAndControlsDoNotOverlap_data() {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("mode");
-    QTest::newRow("temperature") << WindowId::Form1 << QString();
-    QTest::newRow("time, number to time") << WindowId::Form2 << QString();
-    QTest::newRow("time, time to number") << WindowId::Form2 << QStringLiteral("mnuTN");
-    QTest::newRow("currency") << WindowId::Form3 << QString();
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("longestResult");
+    const QString timeToNumber = QStringLiteral("mnuTN");
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const char* suffix = direction == Qt::RightToLeft ? ", right to left" : "";
+        QTest::addRow("temperature%s", suffix)
+            << WindowId::Form1 << QString() << direction << false;
+        QTest::addRow("time, number to time%s", suffix)
+            << WindowId::Form2 << QString() << direction << false;
+        QTest::addRow("time, time to number%s", suffix)
+            << WindowId::Form2 << timeToNumber << direction << false;
+        QTest::addRow("currency%s", suffix) << WindowId::Form3 << QString() << direction << false;
+        QTest::addRow("time, longest breakdown%s", suffix)
+            << WindowId::Form2 << QString() << direction << true;
+        QTest::addRow("time, largest total%s", suffix)
+            << WindowId::Form2 << timeToNumber << direction << true;
+        QTest::addRow("currency, long conversion%s", suffix)
+            << WindowId::Form3 << QString() << direction << true;
+    }
 }
 
 void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
     QFETCH(WindowId, window);
     QFETCH(QString, mode);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, longestResult);
 
+    QApplication::setLayoutDirection(direction);
     RunningProgram program;
     WindowSwitcher& switcher = program.switcher;
     if (window != WindowId::Form1)
@@ -124,6 +305,8 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     if (!mode.isEmpty())
         shown->findChild<QAction*>(mode)->trigger();
+    if (longestResult)
+        showLongestResult(*shown, window, mode);
 
     const QList<QWidget*> controls = visibleControls(*shown);
     QVERIFY(!controls.isEmpty());
@@ -144,6 +327,10 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
                                     .arg(needed)
                                     .arg(control->width())));
         }
+        if (!oneLine) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(name + " has more lines than room"));
+        }
         if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
             qobject_cast<QLabel*>(control)) {
             QVERIFY2(metrics.height() <= control->height(),
@@ -155,6 +342,111 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
         }
     }
     QVERIFY(program.watchdog.closedDialogs.isEmpty());
+    QVERIFY(program.prompts.messages.isEmpty());
+}
+
+void WindowLayoutTest::rightToLeftMirrorsEveryWindow_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QStringList>("items");
+    // When not empty, the rate is changed to this once the window is shown.
+    QTest::addColumn<QString>("newRate");
+    QTest::newRow("temperature") << WindowId::Form1 << QStringList() << QString();
+    QTest::newRow("time, number to time") << WindowId::Form2 << QStringList() << QString();
+    QTest::newRow("time, time to number")
+        << WindowId::Form2 << QStringList{QStringLiteral("mnuTN")} << QString();
+    QTest::newRow("time, back to number to time")
+        << WindowId::Form2 << QStringList{QStringLiteral("mnuTN"), QStringLiteral("mnuNT")}
+        << QString();
+    QTest::newRow("currency") << WindowId::Form3 << QStringList() << QString();
+    // The rate's caption grows with the rate, from where its text starts.
+    QTest::newRow("currency, after a longer rate")
+        << WindowId::Form3 << QStringList() << QStringLiteral("12345.67");
+}
+
+void WindowLayoutTest::rightToLeftMirrorsEveryWindow() {
+    QFETCH(WindowId, window);
+    QFETCH(QStringList, items);
+    QFETCH(QString, newRate);
+
+    const Laid leftToRight = layOut(Qt::LeftToRight, window, items, newRate);
+    const Laid rightToLeft = layOut(Qt::RightToLeft, window, items, newRate);
+
+    QVERIFY(leftToRight.client.isValid());
+    QCOMPARE(rightToLeft.client, leftToRight.client);
+    QVERIFY(leftToRight.places.size() > 2);
+    QCOMPARE(rightToLeft.places.size(), leftToRight.places.size());
+    for (const auto& [name, place] : leftToRight.places) {
+        QVERIFY2(rightToLeft.places.count(name), qPrintable(name));
+        const Place& actual = rightToLeft.places.at(name);
+        QCOMPARE(actual.parentWidth, place.parentWidth);
+        const QRect expected = mirrored(place);
+        QVERIFY2(actual.geometry == expected,
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5; its mirror is at %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(actual.geometry.x())
+                                .arg(actual.geometry.y())
+                                .arg(actual.geometry.width())
+                                .arg(actual.geometry.height())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+    }
+}
+
+// The toolkit mirrors what the layout does not place: indicators stand on the right of their
+// captions, the first menu stands at the right of the bar and menus open from the right.
+void WindowLayoutTest::indicatorsAndMenusStandOnTheRightInRightToLeft() {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const struct {
+        WindowId window;
+        QStringList items;
+    } windows[] = {
+        {WindowId::Form1, {}}, {WindowId::Form2, {QStringLiteral("mnuTN")}}, {WindowId::Form3, {}}};
+    for (const auto& [window, items] : windows) {
+        RunningProgram program;
+        QMainWindow* shown = showWindow(program, window, items);
+        QVERIFY(shown);
+
+        int indicators = 0;
+        for (QAbstractButton* button : shown->centralWidget()->findChildren<QAbstractButton*>()) {
+            const bool option = qobject_cast<QRadioButton*>(button);
+            if ((!option && !qobject_cast<QCheckBox*>(button)) || !button->isVisible())
+                continue;
+            QStyleOptionButton style;
+            style.initFrom(button);
+            style.text = button->text();
+            const QRect indicator = button->style()->subElementRect(
+                option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &style,
+                button);
+            const QRect caption = button->style()->subElementRect(
+                option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style,
+                button);
+            QVERIFY2(indicator.left() > caption.right(), qPrintable(button->objectName()));
+            ++indicators;
+        }
+        QVERIFY(indicators >= 2);
+
+        // At the screen's right edge, so that even at a large scale factor there is room on the
+        // left for a menu that opens from the right.
+        const QRect screen = shown->screen()->availableGeometry();
+        shown->move(screen.right() - shown->frameGeometry().width() + 1, screen.top());
+        QMenuBar* bar = shown->menuBar();
+        const QList<QAction*> titles = bar->actions();
+        QVERIFY(titles.size() >= 2);
+        QVERIFY(bar->actionGeometry(titles.first()).left() > bar->width() / 2);
+        for (qsizetype i = 1; i < titles.size(); ++i)
+            QVERIFY(bar->actionGeometry(titles[i]).right() <
+                    bar->actionGeometry(titles[i - 1]).left());
+        for (QAction* title : titles) {
+            const QRect place = bar->actionGeometry(title);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+            QMenu* menu = title->menu();
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QCOMPARE(menu->geometry().right(), bar->mapToGlobal(place.topRight()).x());
+            menu->hide();
+        }
+    }
 }
 
 QTEST_MAIN(WindowLayoutTest)
