@@ -1,6 +1,7 @@
 // The keyboard path through every window and mode: where the focus is when the window is shown,
-// and where Tab and Shift+Tab take it from there. Right to left, the path is the same: the window
-// is mirrored, so Tab from a control goes to the next one on its left in the same row.
+// and where Tab and Shift+Tab take it from there. Right to left, in Hebrew or with the direction
+// forced, the path is the same: the window is mirrored, so Tab from a control goes to the next
+// one on its left in the same row.
 //
 // The read-only result box of the temperature window is a stop on purpose: from there its value
 // can be selected and copied, and a screen reader can read it again. Labels are never stops. Of a
@@ -27,6 +28,7 @@ enum class Before { Nothing, ConvertSeconds, SwitchToTimeToNumber };
 
 Q_DECLARE_METATYPE(WindowId)
 Q_DECLARE_METATYPE(Before)
+Q_DECLARE_METATYPE(Reading)
 
 namespace {
 
@@ -126,9 +128,8 @@ private:
 };
 
 void TabOrderTest::init() {
-    QFETCH(Qt::LayoutDirection, direction);
-    QApplication::setLayoutDirection(direction);
-    m_program = std::make_unique<RunningProgram>();
+    QFETCH(Reading, reading);
+    m_program = runIn(reading);
     QVERIFY(QTest::qWaitForWindowActive(m_program->switcher.current()));
 }
 
@@ -153,28 +154,28 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack_data() {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<Before>("before");
     QTest::addColumn<QStringList>("chain");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<Reading>("reading");
 
     QStringList rows;
     for (int row = 0; row < 7; ++row)
         rows << QStringLiteral("Check1_%1").arg(row) << QStringLiteral("Text2_%1").arg(row);
-    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const char* suffix = direction == Qt::RightToLeft ? ", right to left" : "";
+    for (const Reading& reading : kReadings) {
+        const char* suffix = reading.rowSuffix;
         QTest::addRow("temperature%s", suffix)
             << WindowId::Form1 << Before::Nothing
             << QStringList{"TextLock1", "Command1_0", "Command1_1", "Option1_0", "Text1"}
-            << direction;
+            << reading;
         // Copy is disabled until there is something to copy.
         QTest::addRow("number to time%s", suffix)
-            << WindowId::Form2 << Before::Nothing << QStringList{"Text1", "Command1"} << direction;
+            << WindowId::Form2 << Before::Nothing << QStringList{"Text1", "Command1"} << reading;
         QTest::addRow("number to time, after a conversion%s", suffix)
             << WindowId::Form2 << Before::ConvertSeconds
-            << QStringList{"Text1", "Command1", "Command2"} << direction;
+            << QStringList{"Text1", "Command1", "Command2"} << reading;
         QTest::addRow("time to number%s", suffix) << WindowId::Form2 << Before::SwitchToTimeToNumber
-                                                  << rows + QStringList{"Command3"} << direction;
+                                                  << rows + QStringList{"Command3"} << reading;
         QTest::addRow("currency%s", suffix)
             << WindowId::Form3 << Before::Nothing
-            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1"} << direction;
+            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1"} << reading;
     }
 }
 

@@ -1,6 +1,6 @@
 // Geometry of the three windows: design twips become pixels, and at whatever font the desktop
-// uses no caption is cut and no two controls overlap. In right-to-left every window is the mirror
-// image of its left-to-right self.
+// uses, in English and in Hebrew, no caption is cut and no two controls overlap. Right to left
+// every window is the mirror image of itself left to right.
 
 #include "frame/twips_layout.h"
 #include "running_program.h"
@@ -25,6 +25,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(Reading)
 
 namespace {
 
@@ -112,25 +113,25 @@ QRect mirrored(const Place& place) {
 }
 
 // The client area's size and every named control, shown or hidden, by its parent's name and its
-// own, as a window is laid out in one direction. The program is run anew for it, as a window
+// own, as a window is laid out when read one way. The program is run anew for it, as a window
 // takes its direction when it opens.
 struct Laid {
+    bool rightToLeft = false;
     QSize client;
     std::map<QString, Place> places;
 };
 
-Laid layOut(Qt::LayoutDirection direction, WindowId window, const QStringList& items,
+Laid layOut(const Reading& reading, WindowId window, const QStringList& items,
             const QString& newRate) {
-    QApplication::setLayoutDirection(direction);
-    RunningProgram program;
-    QMainWindow* shown = showWindow(program, window, items);
+    const std::unique_ptr<RunningProgram> program = runIn(reading);
+    QMainWindow* shown = showWindow(*program, window, items);
     if (!shown)
         return {};
     if (!newRate.isEmpty()) {
-        program.prompts.queueAnswer(newRate);
+        program->prompts.queueAnswer(newRate);
         shown->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     }
-    Laid laid{shown->centralWidget()->size(), {}};
+    Laid laid{shown->isRightToLeft(), shown->centralWidget()->size(), {}};
     for (const QWidget* control : shown->centralWidget()->findChildren<QWidget*>()) {
         const QWidget* parent = control->parentWidget();
         if (!control->objectName().isEmpty())
@@ -160,6 +161,7 @@ private slots:
     void captionsFitAndControlsDoNotOverlap();
     void rightToLeftMirrorsEveryWindow_data();
     void rightToLeftMirrorsEveryWindow();
+    void indicatorsAndMenusStandOnTheRightInRightToLeft_data();
     void indicatorsAndMenusStandOnTheRightInRightToLeft();
 };
 
@@ -269,40 +271,40 @@ void WindowLayoutTest::rightToLeftMirrorsTheDesign() {
 void WindowLayoutTest::captionsFitAndControlsDoNotOverlap_data() {
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<Reading>("reading");
     QTest::addColumn<bool>("longestResult");
     const QString timeToNumber = QStringLiteral("mnuTN");
-    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-        const char* suffix = direction == Qt::RightToLeft ? ", right to left" : "";
-        QTest::addRow("temperature%s", suffix)
-            << WindowId::Form1 << QString() << direction << false;
+    for (const Reading& reading : kReadings) {
+        const char* suffix = reading.rowSuffix;
+        QTest::addRow("temperature%s", suffix) << WindowId::Form1 << QString() << reading << false;
         QTest::addRow("time, number to time%s", suffix)
-            << WindowId::Form2 << QString() << direction << false;
+            << WindowId::Form2 << QString() << reading << false;
         QTest::addRow("time, time to number%s", suffix)
-            << WindowId::Form2 << timeToNumber << direction << false;
-        QTest::addRow("currency%s", suffix) << WindowId::Form3 << QString() << direction << false;
+            << WindowId::Form2 << timeToNumber << reading << false;
+        QTest::addRow("currency%s", suffix) << WindowId::Form3 << QString() << reading << false;
         QTest::addRow("time, longest breakdown%s", suffix)
-            << WindowId::Form2 << QString() << direction << true;
+            << WindowId::Form2 << QString() << reading << true;
         QTest::addRow("time, largest total%s", suffix)
-            << WindowId::Form2 << timeToNumber << direction << true;
+            << WindowId::Form2 << timeToNumber << reading << true;
         QTest::addRow("currency, long conversion%s", suffix)
-            << WindowId::Form3 << QString() << direction << true;
+            << WindowId::Form3 << QString() << reading << true;
     }
 }
 
 void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
     QFETCH(WindowId, window);
     QFETCH(QString, mode);
-    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(Reading, reading);
     QFETCH(bool, longestResult);
 
-    QApplication::setLayoutDirection(direction);
-    RunningProgram program;
+    const std::unique_ptr<RunningProgram> running = runIn(reading);
+    RunningProgram& program = *running;
     WindowSwitcher& switcher = program.switcher;
     if (window != WindowId::Form1)
         switcher.SwitchTo(window);
     QMainWindow* shown = switcher.current();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCOMPARE(shown->isRightToLeft(), reading.rightToLeft());
     if (!mode.isEmpty())
         shown->findChild<QAction*>(mode)->trigger();
     if (longestResult)
@@ -350,28 +352,41 @@ void WindowLayoutTest::rightToLeftMirrorsEveryWindow_data() {
     QTest::addColumn<QStringList>("items");
     // When not empty, the rate is changed to this once the window is shown.
     QTest::addColumn<QString>("newRate");
-    QTest::newRow("temperature") << WindowId::Form1 << QStringList() << QString();
-    QTest::newRow("time, number to time") << WindowId::Form2 << QStringList() << QString();
-    QTest::newRow("time, time to number")
-        << WindowId::Form2 << QStringList{QStringLiteral("mnuTN")} << QString();
-    QTest::newRow("time, back to number to time")
-        << WindowId::Form2 << QStringList{QStringLiteral("mnuTN"), QStringLiteral("mnuNT")}
-        << QString();
-    QTest::newRow("currency") << WindowId::Form3 << QStringList() << QString();
-    // The rate's caption grows with the rate, from where its text starts.
-    QTest::newRow("currency, after a longer rate")
-        << WindowId::Form3 << QStringList() << QStringLiteral("12345.67");
+    // Read right to left; the same language left to right gives the places mirrored.
+    QTest::addColumn<Reading>("reading");
+    const QStringList timeToNumber{QStringLiteral("mnuTN")};
+    for (const Reading& reading : {kMirroredEnglish, kHebrew}) {
+        const char* suffix = reading.rowSuffix;
+        QTest::addRow("temperature%s", suffix)
+            << WindowId::Form1 << QStringList() << QString() << reading;
+        QTest::addRow("time, number to time%s", suffix)
+            << WindowId::Form2 << QStringList() << QString() << reading;
+        QTest::addRow("time, time to number%s", suffix)
+            << WindowId::Form2 << timeToNumber << QString() << reading;
+        QTest::addRow("time, back to number to time%s", suffix)
+            << WindowId::Form2 << timeToNumber + QStringList{QStringLiteral("mnuNT")} << QString()
+            << reading;
+        QTest::addRow("currency%s", suffix)
+            << WindowId::Form3 << QStringList() << QString() << reading;
+        // The rate's caption grows with the rate, from where its text starts.
+        QTest::addRow("currency, after a longer rate%s", suffix)
+            << WindowId::Form3 << QStringList() << QStringLiteral("12345.67") << reading;
+    }
 }
 
 void WindowLayoutTest::rightToLeftMirrorsEveryWindow() {
     QFETCH(WindowId, window);
     QFETCH(QStringList, items);
     QFETCH(QString, newRate);
+    QFETCH(Reading, reading);
 
-    const Laid leftToRight = layOut(Qt::LeftToRight, window, items, newRate);
-    const Laid rightToLeft = layOut(Qt::RightToLeft, window, items, newRate);
+    const Reading sameLanguageLeftToRight{"", reading.language, Qt::LeftToRight};
+    const Laid leftToRight = layOut(sameLanguageLeftToRight, window, items, newRate);
+    const Laid rightToLeft = layOut(reading, window, items, newRate);
 
     QVERIFY(leftToRight.client.isValid());
+    QVERIFY(!leftToRight.rightToLeft);
+    QVERIFY(rightToLeft.rightToLeft);
     QCOMPARE(rightToLeft.client, leftToRight.client);
     QVERIFY(leftToRight.places.size() > 2);
     QCOMPARE(rightToLeft.places.size(), leftToRight.places.size());
@@ -394,19 +409,26 @@ void WindowLayoutTest::rightToLeftMirrorsEveryWindow() {
     }
 }
 
+void WindowLayoutTest::indicatorsAndMenusStandOnTheRightInRightToLeft_data() {
+    QTest::addColumn<Reading>("reading");
+    QTest::newRow("English, right to left") << kMirroredEnglish;
+    QTest::newRow("Hebrew") << kHebrew;
+}
+
 // The toolkit mirrors what the layout does not place: indicators stand on the right of their
 // captions, the first menu stands at the right of the bar and menus open from the right.
 void WindowLayoutTest::indicatorsAndMenusStandOnTheRightInRightToLeft() {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QFETCH(Reading, reading);
     const struct {
         WindowId window;
         QStringList items;
     } windows[] = {
         {WindowId::Form1, {}}, {WindowId::Form2, {QStringLiteral("mnuTN")}}, {WindowId::Form3, {}}};
     for (const auto& [window, items] : windows) {
-        RunningProgram program;
-        QMainWindow* shown = showWindow(program, window, items);
+        const std::unique_ptr<RunningProgram> program = runIn(reading);
+        QMainWindow* shown = showWindow(*program, window, items);
         QVERIFY(shown);
+        QVERIFY(shown->isRightToLeft());
 
         int indicators = 0;
         for (QAbstractButton* button : shown->centralWidget()->findChildren<QAbstractButton*>()) {

@@ -5,14 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
+#include <QGuiApplication>
 
 QString RunningProgram::rateFile() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
 }
 
-RunningProgram::RunningProgram() {
-    installTranslations(QLocale(QLocale::English));
+RunningProgram::RunningProgram(const QLocale& language) {
+    installTranslations(language);
     QFile::remove(rateFile());
     prompts.queueAnswer(QStringLiteral("4.21"));
     switcher.start();
@@ -20,4 +20,11 @@ RunningProgram::RunningProgram() {
 
 RunningProgram::~RunningProgram() {
     QFile::remove(rateFile());
+}
+
+std::unique_ptr<RunningProgram> runIn(const Reading& reading) {
+    // Windows take the application's direction when they open, so it is set first; left to the
+    // translation, it follows the one the program installs.
+    QGuiApplication::setLayoutDirection(reading.direction);
+    return std::make_unique<RunningProgram>(QLocale(reading.language));
 }

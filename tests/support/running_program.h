@@ -1,18 +1,22 @@
 #pragma once
 
 // The program as main() runs it, with scripted prompts: a window switcher showing the temperature
-// window. The currency window keeps its rate beside the program, so the program starts without a
-// rate file, answers the rate prompt with 4.21 when it comes, and leaves no file behind.
+// window, in English unless another language is asked for. The currency window keeps its rate
+// beside the program, so the program starts without a rate file, answers the rate prompt with 4.21
+// when it comes, and leaves no file behind.
 
 #include "app/window_switcher.h"
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
 
+#include <QLocale>
 #include <QString>
+
+#include <memory>
 
 class RunningProgram {
 public:
-    RunningProgram();
+    explicit RunningProgram(const QLocale& language = QLocale(QLocale::English));
     ~RunningProgram();
 
     // CC.ini beside the test program, where the currency window looks for it.
@@ -22,3 +26,24 @@ public:
     ModalWatchdog watchdog;
     WindowSwitcher switcher{prompts};
 };
+
+// A way the window tests read the program: a language and the layout direction its windows take.
+struct Reading {
+    // Ends the names of the test rows read this way.
+    const char* rowSuffix;
+    QLocale::Language language;
+    // Qt::LayoutDirectionAuto leaves the direction to the translation, as the program does.
+    Qt::LayoutDirection direction;
+
+    bool rightToLeft() const { return direction == Qt::RightToLeft || language == QLocale::Hebrew; }
+};
+
+// English as written; English turned right to left, whose longer captions try the mirrored
+// windows harder than Hebrew's; and Hebrew, turned right to left by its translation.
+inline constexpr Reading kEnglish{"", QLocale::English, Qt::LeftToRight};
+inline constexpr Reading kMirroredEnglish{", right to left", QLocale::English, Qt::RightToLeft};
+inline constexpr Reading kHebrew{", Hebrew", QLocale::Hebrew, Qt::LayoutDirectionAuto};
+inline constexpr Reading kReadings[] = {kEnglish, kMirroredEnglish, kHebrew};
+
+// Runs the program read this way. Reset the direction to Qt::LayoutDirectionAuto when done.
+std::unique_ptr<RunningProgram> runIn(const Reading& reading);
