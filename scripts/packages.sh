@@ -4,7 +4,7 @@
 # qt6-tools-dev and qt6-l10n-tools build the translations; qt6-translations-l10n holds Qt's own.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev fonts-dejavu-core
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev python3-pyatspi at-spi2-core dbus)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus)
 # The Wayland walkthrough: a compositor, Qt's Wayland platform and a client that reads the clipboard.
 TEST_PACKAGES+=(weston qt6-wayland wl-clipboard)
 # The placement test: a window manager, and Pango's Python bindings that measure its title font.

@@ -9,17 +9,26 @@
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
-Form3::Form3(Prompts& prompts, QWidget* parent) : Form3(prompts, ProgramRateFiles(), parent) {}
+Form3::Form3(Prompts& prompts, QWidget* parent)
+    : Form3(prompts, ProgramRateFiles(), RateSource::FromEnvironment(), parent) {}
 
 Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
-    : Form3(prompts, RateFilesIn(rateFolder), parent) {}
+    : Form3(prompts, RateFilesIn(rateFolder), RateSource::FromEnvironment(), parent) {}
 
-Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts) {
+Form3::Form3(Prompts& prompts, const QString& rateFolder, const RateSource& source, QWidget* parent)
+    : Form3(prompts, RateFilesIn(rateFolder), source, parent) {}
+
+Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateSource& source,
+             QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts), m_source(source) {
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form3);
     QWidget* surface = frame.surface;
 
@@ -71,12 +80,16 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     frame.layout.place(*Label3, {30, 1620, 3585, 825});
 
+    createRateCommand();
+    frame.layout.place(*Command3, {2055, 960, 1560, 315});
+
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
     // Top to bottom as laid out; the chain is a ring, so from the input it runs on to Convert.
     setTabOrder(Option1[0], Option1[1]);
     setTabOrder(Option1[1], Command1);
-    setTabOrder(Command1, TextLock1);
+    setTabOrder(Command1, Command3);
+    setTabOrder(Command3, TextLock1);
     setTabOrder(TextLock1, Command2);
 
     // Loading before the layout is fixed sizes Label1, and the window, to the rate's caption.
@@ -85,10 +98,42 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent)
     TextLock1->setFocus();
 }
 
+// Today's rate, from the menu and from a button beside Change: the one command of this window
+// that reaches the network, and only when the user gives it.
+void Form3::createRateCommand() {
+    const QString description = tr("Fetches today's reference rate from the European Central Bank");
+    QMenu* mnuOpts = menuBar()->addMenu(tr("&Options"));
+    nameControl(*mnuOpts, "mnuOpts");
+    mnuOpts->setToolTipsVisible(true);
+    mnuTR = mnuOpts->addAction(tr("&Today's Rate"));
+    nameControl(*mnuTR, "mnuTR");
+    mnuTR->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuTR->setToolTip(description);
+    connect(mnuTR, &QAction::triggered, this, &Form3::mnuTR_Click);
+
+    Command3 = new QPushButton(tr("Today's Rate"), centralWidget());
+    nameControl(*Command3, "Command3");
+    Command3->setAccessibleName(tr("Today's rate"));
+    Command3->setAccessibleDescription(description);
+    connect(Command3, &QPushButton::clicked, this, &Form3::mnuTR_Click);
+}
+
 void Form3::Form_Load(const RateFiles& rateFiles) {
     RatePath = rateFiles.path;
     Rate = LoadRate(m_prompts, *this, rateFiles);
     showRate();
+    m_originPath = OriginPathBeside(RatePath);
+    const std::optional<RateOrigin> origin = ReadRateOrigin(m_originPath);
+    m_keepsOrigin = origin.has_value();
+    // An origin that speaks of another rate is out of date: CC.ini was changed by other means.
+    showOrigin(origin && origin->rate == Rate ? origin : std::nullopt);
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    // Nothing may arrive for a window that has gone.
+    if (m_fetch)
+        m_fetch->cancel();
+    QMainWindow::closeEvent(event);
 }
 
 void Form3::UseNewRate(float rate) {
@@ -105,9 +150,64 @@ void Form3::showRate() {
     resizeFromTextStart(*Label1, {Label1->sizeHint().width(), Label1->height()});
 }
 
+void Form3::showOrigin(const std::optional<RateOrigin>& origin) {
+    const QString text = origin ? OriginText(*origin) : QString();
+    Label1->setToolTip(text);
+    Label1->setAccessibleDescription(text);
+}
+
+void Form3::noteOrigin(const RateOrigin& origin) {
+    m_keepsOrigin = true;
+    showOrigin(origin);
+    // Without the file only the tooltip of a later run is lost; CC.ini has had its say.
+    WriteRateOrigin(m_originPath, origin);
+}
+
 void Form3::Command1_Click() {
-    if (const std::optional<float> rate = AskNewRate(m_prompts, *this))
-        UseNewRate(*rate);
+    const std::optional<float> rate = AskNewRate(m_prompts, *this);
+    if (!rate)
+        return;
+    // The rate the user gave is newer than any being fetched.
+    if (m_fetch && m_fetch->running()) {
+        m_fetch->cancel();
+        setFetching(false);
+    }
+    UseNewRate(*rate);
+    if (m_keepsOrigin)
+        noteOrigin({RateOrigin::Kind::ByHand, QDate::currentDate(), Rate});
+}
+
+void Form3::mnuTR_Click() {
+    if (!m_fetch) {
+        m_fetch = new RateFetch(m_source, this);
+        connect(m_fetch, &RateFetch::fetched, this, &Form3::rateFetched);
+        connect(m_fetch, &RateFetch::failed, this, &Form3::fetchFailed);
+    }
+    // A second press cannot start a second request: the command is disabled, and a fetch that
+    // runs ignores start().
+    setFetching(true);
+    m_fetch->start();
+}
+
+void Form3::setFetching(bool fetching) {
+    mnuTR->setEnabled(!fetching);
+    Command3->setEnabled(!fetching);
+    if (fetching)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void Form3::rateFetched(const ReferenceRate& fetched) {
+    setFetching(false);
+    UseNewRate(fetched.rate);
+    noteOrigin({RateOrigin::Kind::ReferenceRate, fetched.day, Rate});
+}
+
+void Form3::fetchFailed(const QString& problem) {
+    setFetching(false);
+    m_prompts.showMessage(this, windowTitle(), tr("Error!") + QStringLiteral("\r\n\r\n") + problem,
+                          Prompts::Icon::Critical);
 }
 
 void Form3::Command2_Click() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "currency/rate_fetch.h"
+#include "currency/rate_origin.h"
+
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
 #include <string>
 
 QT_BEGIN_NAMESPACE
+class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -16,7 +21,7 @@ class TextLock;
 struct RateFiles;
 
 // The currency window: converts between US dollars and Israeli new shekels at a rate the user
-// sets, kept in CC.ini.
+// sets, or fetches from the European Central Bank when asked, kept in CC.ini.
 class Form3 : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,24 +30,42 @@ public:
     explicit Form3(Prompts& prompts, QWidget* parent = nullptr);
     // Keeps CC.ini in rateFolder.
     Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent = nullptr);
+    // Keeps CC.ini in rateFolder and fetches today's rate from source.
+    Form3(Prompts& prompts, const QString& rateFolder, const RateSource& source,
+          QWidget* parent = nullptr);
 
     // Makes rate the one in force, as Change does with the user's answer: shows it, then writes it
     // to CC.ini; when that fails a box says so and the rate holds for the session.
     void UseNewRate(float rate);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void Command1_Click();
     void Command2_Click();
+    void mnuTR_Click();
 
 private:
-    Form3(Prompts& prompts, const RateFiles& rateFiles, QWidget* parent);
+    Form3(Prompts& prompts, const RateFiles& rateFiles, const RateSource& source, QWidget* parent);
     void Form_Load(const RateFiles& rateFiles);
+    void createRateCommand();
     void showRate();
+    void showOrigin(const std::optional<RateOrigin>& origin);
+    void noteOrigin(const RateOrigin& origin);
+    void setFetching(bool fetching);
+    void rateFetched(const ReferenceRate& fetched);
+    void fetchFailed(const QString& problem);
 
     Prompts& m_prompts;
     float Rate = 0.0f;
     // The system's bytes: a folder name need not be valid UTF-8.
     std::string RatePath;
+    std::string m_originPath;
+    // Whether the user has ever fetched a rate: only then does Change note its day.
+    bool m_keepsOrigin = false;
+    RateSource m_source;
+    RateFetch* m_fetch = nullptr;
 
     QRadioButton* Option1[2];
     QLabel* Label1;
@@ -51,4 +74,6 @@ private:
     TextLock* TextLock1;
     QPushButton* Command2;
     QLabel* Label3;
+    QPushButton* Command3;
+    QAction* mnuTR;
 };

@@ -142,6 +142,9 @@ void AssistiveTextTest::descriptionsSayWhatCaptionsLeaveOut_data() {
     QTest::newRow("seconds amount") << WindowId::Form2 << "Text2_6"
                                     << "Number of seconds, 1 to 59";
     QTest::newRow("currency input") << WindowId::Form3 << "TextLock1" << kEntryNote;
+    QTest::newRow("today's rate") << WindowId::Form3 << "Command3"
+                                  << "Fetches today's reference rate from the European Central "
+                                     "Bank";
 }
 
 void AssistiveTextTest::descriptionsSayWhatCaptionsLeaveOut() {

@@ -175,7 +175,8 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack_data() {
                                                   << rows + QStringList{"Command3"} << reading;
         QTest::addRow("currency%s", suffix)
             << WindowId::Form3 << Before::Nothing
-            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1"} << reading;
+            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1", "Command3"}
+            << reading;
     }
 }
 

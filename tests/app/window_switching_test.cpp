@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,6 +25,7 @@ private slots:
     void startsOnTheTemperatureWindowCentred();
     void menusOfEveryWindow_data();
     void menusOfEveryWindow();
+    void eachShortcutHasOneCommandInEveryWindow();
     void viewShortcutsReplaceTheWindow_data();
     void viewShortcutsReplaceTheWindow();
     void ownViewItemKeepsItsMarkAndDoesNothing_data();
@@ -120,9 +122,29 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
         << timeMenus << timeItems << timeShortcuts
         << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuNT")};
     QTest::newRow("currency") << WindowId::Form3 << QStringList()
-                              << QStringList{QStringLiteral("&File"), QStringLiteral("&View")}
-                              << fileAndViewItems << shortcuts
+                              << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
+                                             QStringLiteral("&Options")}
+                              << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate")}
+                              << shortcuts + QStringList{QStringLiteral("Ctrl+R")}
                               << QStringList{QStringLiteral("mnuCC")};
+}
+
+// A shortcut learnt in one window must not do something else in another.
+void WindowSwitchingTest::eachShortcutHasOneCommandInEveryWindow() {
+    QMap<QString, QString> commandOf;
+    for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
+        QMainWindow* shown = id == WindowId::Form1 ? m_program->switcher.current() : showWindow(id);
+        QVERIFY(shown);
+        for (const QAction* item : shown->findChildren<QAction*>()) {
+            const QString shortcut = item->shortcut().toString();
+            if (shortcut.isEmpty())
+                continue;
+            QVERIFY2(commandOf.value(shortcut, item->objectName()) == item->objectName(),
+                     qPrintable(shortcut));
+            commandOf.insert(shortcut, item->objectName());
+        }
+    }
+    QCOMPARE(commandOf.size(), 7);
 }
 
 // Only a marked item is checkable: styles draw an empty box beside a checkable item without its

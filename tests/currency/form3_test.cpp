@@ -6,6 +6,7 @@
 #include "modal_watchdog.h"
 #include "rate_files.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -17,17 +18,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace {
-
-template <typename Control> Control* control(const QWidget& window, const char* name) {
-    auto* found = window.findChild<Control*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
 
 class Form3Test : public QObject {
     Q_OBJECT
@@ -46,6 +36,8 @@ private slots:
 
     void change_data();
     void change();
+
+    void todaysRateWithoutTheNetworkModuleSaysSo();
 
 private:
     // Opens the window on CC.ini holding stored, or on no CC.ini when stored is null, and shows
@@ -279,6 +271,22 @@ void Form3Test::change() {
     // The conversion uses the rate shown.
     convert(0, QStringLiteral("10"));
     QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), tenDollars);
+}
+
+// As an installation that has lost the module would: none lies beside this test.
+void Form3Test::todaysRateWithoutTheNetworkModuleSaysSo() {
+    qputenv("CONVERTER_RATE_URL", "http://127.0.0.1:9/eurofxref-daily.xml");
+    open("4.21|");
+    qunsetenv("CONVERTER_RATE_URL");
+
+    control<QAction>(*m_window, "mnuTR")->trigger();
+
+    QTRY_COMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(m_prompts->messages[0].text,
+             QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: the program's "
+                            "network module is missing."));
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+    QVERIFY(control<QAction>(*m_window, "mnuTR")->isEnabled());
 }
 
 QTEST_MAIN(Form3Test)

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the currency tests share: the window's caption, which titles its boxes, reading and
-// writing a rate file's bytes, and a file-size limit that makes writing fail.
+// writing a rate file's bytes, a file-size limit that makes writing fail, and finding a
+// control of the window by its name.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTest>
+#include <QWidget>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -50,3 +52,10 @@ private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
+
+template <typename Control> Control* control(const QWidget& window, const char* name) {
+    auto* found = window.findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}

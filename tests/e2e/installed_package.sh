@@ -8,7 +8,10 @@ chmod 755 "$E2E_DIR"
 cpack -G DEB -B "$E2E_DIR/package" --config "$BUILD_DIR/CPackConfig.cmake" >"$E2E_DIR/cpack.log" 2>&1 ||
     fail "cpack failed: $(tail -n 5 "$E2E_DIR/cpack.log")"
 deb=$(ls "$E2E_DIR"/package/*.deb)
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt Widgets"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6network6 ca-certificates; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
+done
 dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' ||
     fail "the package does not recommend Qt's Wayland platform"
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
@@ -22,6 +25,8 @@ for file in usr/bin/converter usr/share/applications/org.converter.Converter.des
     usr/share/doc/converter/copyright; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
+[ -n "$(find "$root/usr/lib" -path '*/converter/libconverter_network.so')" ] ||
+    fail "the package lacks the network module"
 
 # An ordinary user, for whom the installed program's folder is read-only, in a desktop session of
 # their own.

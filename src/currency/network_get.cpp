@@ -1,0 +1,103 @@
+#include "currency/network_get.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+
+constexpr int kMostRedirects = 5;
+
+class NetworkGet final : public QObject {
+public:
+    NetworkGet(const QUrl& address, std::chrono::milliseconds timeLimit, qsizetype largestAnswer,
+               QObject* parent, std::function<void(const NetworkAnswer&)> done)
+        : QObject(parent), m_largestAnswer(largestAnswer), m_done(std::move(done)) {
+        QNetworkRequest request(address);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+        request.setMaximumRedirectsAllowed(kMostRedirects);
+        // No cookie is kept, so none is ever sent.
+        request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        // Qt would otherwise name the desktop's language here.
+        request.setRawHeader("Accept-Language", "*");
+
+        m_reply = m_manager.get(request);
+        connect(m_reply, &QNetworkReply::readyRead, this, &NetworkGet::read);
+        connect(m_reply, &QNetworkReply::redirected, this, &NetworkGet::redirected);
+        connect(m_reply, &QNetworkReply::finished, this, &NetworkGet::finished);
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this,
+                [this] { end({NetworkAnswer::Outcome::TimedOut}); });
+        m_timer.start(timeLimit);
+    }
+
+    ~NetworkGet() override { stop(); }
+
+private:
+    void read() {
+        m_body += m_reply->readAll();
+        if (m_body.size() > m_largestAnswer)
+            end({NetworkAnswer::Outcome::TooLarge});
+    }
+
+    void redirected(const QUrl& target) {
+        if (target.scheme() == QLatin1String("https"))
+            emit m_reply->redirectAllowed();
+        else
+            end({NetworkAnswer::Outcome::Status, status().toInt()});
+    }
+
+    void finished() {
+        read();
+        if (!m_reply)
+            return; // ended for its size
+        const QVariant code = status();
+        const QNetworkReply::NetworkError error = m_reply->error();
+        // Qt numbers the failures below ContentAccessDenied for connections that gave no answer;
+        // a status left from a redirect followed before such a failure says nothing.
+        if (error != QNetworkReply::NoError &&
+            (error < QNetworkReply::ContentAccessDenied || !code.isValid()))
+            end({NetworkAnswer::Outcome::NoConnection, 0, m_reply->url().host()});
+        else if (code.toInt() < 200 || code.toInt() > 299)
+            end({NetworkAnswer::Outcome::Status, code.toInt()});
+        else
+            end({NetworkAnswer::Outcome::Answered, code.toInt(), QString(), std::move(m_body)});
+    }
+
+    QVariant status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); }
+
+    void end(const NetworkAnswer& answer) {
+        stop();
+        m_done(answer);
+    }
+
+    // The reply is told nothing more to anyone: it is aborted quietly and let go.
+    void stop() {
+        m_timer.stop();
+        if (!m_reply)
+            return;
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+
+    QNetworkAccessManager m_manager;
+    QNetworkReply* m_reply = nullptr;
+    QTimer m_timer;
+    QByteArray m_body;
+    qsizetype m_largestAnswer;
+    std::function<void(const NetworkAnswer&)> m_done;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT QObject*
+converter_start_network_get(const QUrl& address, std::chrono::milliseconds timeLimit,
+                            qsizetype largestAnswer, QObject* parent,
+                            std::function<void(const NetworkAnswer&)> done) {
+    return new NetworkGet(address, timeLimit, largestAnswer, parent, std::move(done));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// One HTTP GET, made by a module of its own (libconverter_network.so) that the program loads only
+// when the user first asks for today's rate: a user who never asks never loads the network.
+//
+// The request sends no cookie and keeps none, withholds the desktop's language, checks
+// certificates as Qt does by default, follows redirects only to https, stops reading past
+// largestAnswer bytes and gives up after timeLimit.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+struct NetworkAnswer {
+    enum class Outcome { Answered, NoConnection, Status, TooLarge, TimedOut };
+    Outcome outcome;
+    int status = 0;    // Status: the HTTP status, not 2xx
+    QString host{};    // NoConnection: the host that could not be reached
+    QByteArray body{}; // Answered: the whole body of a 2xx answer
+};
+
+// Starts a GET of address and gives a QObject, a child of parent, that stands for it. done is
+// called once, from the event loop; deleting the object first abandons the request silently. Once
+// done has been called, the object may only be deleted later (deleteLater), not from within done.
+using StartNetworkGet = QObject* (*)(const QUrl& address, std::chrono::milliseconds timeLimit,
+                                     qsizetype largestAnswer, QObject* parent,
+                                     std::function<void(const NetworkAnswer&)> done);
+
+// The module's one entry point, an StartNetworkGet.
+inline constexpr char kStartNetworkGet[] = "converter_start_network_get";

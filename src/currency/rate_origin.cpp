@@ -1,0 +1,68 @@
+#include "currency/rate_origin.h"
+
+#include "currency/native_file.h"
+#include "currency/rate_format.h"
+#include "frame/qt_text.h"
+#include "numeric/numeric_text.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+const char kOriginFile[] = "rate-source.txt";
+// A line longer than any the program writes is not one of them.
+constexpr std::size_t kLongestLine = 64;
+
+QString dayText(QDate day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QLatin1String kindWord(RateOrigin::Kind kind) {
+    return kind == RateOrigin::Kind::ReferenceRate ? QLatin1String("ecb") : QLatin1String("hand");
+}
+
+} // namespace
+
+QString OriginText(const RateOrigin& origin) {
+    return (origin.kind == RateOrigin::Kind::ReferenceRate
+                //: %1 is the day the bank published the rate for, as 2026-12-11.
+                ? QCoreApplication::translate("RateOrigin",
+                                              "European Central Bank reference rate of %1")
+                //: %1 is the day the user entered the rate, as 2026-12-12.
+                : QCoreApplication::translate("RateOrigin", "Entered by hand on %1"))
+        .arg(dayText(origin.day));
+}
+
+std::string OriginPathBeside(const std::string& ratePath) {
+    const std::size_t slash = ratePath.rfind('/');
+    return ratePath.substr(0, slash == std::string::npos ? 0 : slash + 1) + kOriginFile;
+}
+
+std::optional<RateOrigin> ReadRateOrigin(const std::string& path) {
+    const native_file::FileStart start = native_file::ReadStart(path, kLongestLine + 1);
+    if (start.state != native_file::FileStart::State::Read || start.bytes.size() > kLongestLine)
+        return std::nullopt;
+    const QStringList fields = QString::fromLatin1(start.bytes).trimmed().split(QLatin1Char(' '));
+    if (fields.size() != 3)
+        return std::nullopt;
+    RateOrigin origin{};
+    if (fields[0] == kindWord(RateOrigin::Kind::ReferenceRate))
+        origin.kind = RateOrigin::Kind::ReferenceRate;
+    else if (fields[0] == kindWord(RateOrigin::Kind::ByHand))
+        origin.kind = RateOrigin::Kind::ByHand;
+    else
+        return std::nullopt;
+    origin.day = QDate::fromString(fields[1], QStringLiteral("yyyy-MM-dd"));
+    if (!origin.day.isValid())
+        return std::nullopt;
+    origin.rate = currency::ReadRate(toCoreText(fields[2]));
+    return origin;
+}
+
+bool WriteRateOrigin(const std::string& path, const RateOrigin& origin) {
+    const QString line = QStringList{kindWord(origin.kind), dayText(origin.day),
+                                     toQtText(numeric::SingleText(origin.rate))}
+                             .join(QLatin1Char(' '));
+    return native_file::Replace(path, line.toStdString() + '\n');
+}
