@@ -242,6 +242,26 @@
         <source>Error!</source>
         <translation>שגיאה!</translation>
     </message>
+    <message>
+        <source>Fetches today&apos;s reference rate from the European Central Bank</source>
+        <translation>מביא את שער הייחוס של היום מהבנק המרכזי האירופי</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;אפשרויות</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Rate</source>
+        <translation>שער &amp;היום</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Rate</source>
+        <translation>שער היום</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate</source>
+        <translation>שער היום</translation>
+    </message>
 </context>
 <context>
     <name>NumericError</name>
@@ -264,6 +284,32 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RateFetch</name>
+    <message>
+        <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
+        <extracomment>%1 is the server&apos;s name, or the address refused.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: אין חיבור אל ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
+        <translation>לא ניתן היה להביא את שער היום: התשובה לא הייתה קובץ שערים.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the program&apos;s network module is missing.</source>
+        <translation>לא ניתן היה להביא את שער היום: רכיב הרשת של התוכנית חסר.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
+        <extracomment>%1 is the HTTP status, as 404.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: השרת השיב בקוד מצב ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: it took longer than %1 seconds.</source>
+        <extracomment>%1 is the time limit in seconds, 15.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר מ־⁦%1⁩ שניות.</translation>
     </message>
 </context>
 <context>
@@ -303,6 +349,19 @@ It holds only until the program ends.</source>
     <message>
         <source>The currency must be a number.</source>
         <translation>שער המטבע חייב להיות מספר.</translation>
+    </message>
+</context>
+<context>
+    <name>RateOrigin</name>
+    <message>
+        <source>European Central Bank reference rate of %1</source>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
+        <translation>שער הייחוס של הבנק המרכזי האירופי מיום ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Entered by hand on %1</source>
+        <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
+        <translation>הוזן ידנית ביום ⁦%1⁩</translation>
     </message>
 </context>
 <context>

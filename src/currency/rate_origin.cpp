@@ -25,12 +25,13 @@ QLatin1String kindWord(RateOrigin::Kind kind) {
 } // namespace
 
 QString OriginText(const RateOrigin& origin) {
-    return (origin.kind == RateOrigin::Kind::ReferenceRate
-                //: %1 is the day the bank published the rate for, as 2026-12-11.
-                ? QCoreApplication::translate("RateOrigin",
-                                              "European Central Bank reference rate of %1")
-                //: %1 is the day the user entered the rate, as 2026-12-12.
-                : QCoreApplication::translate("RateOrigin", "Entered by hand on %1"))
+    if (origin.kind == RateOrigin::Kind::ReferenceRate)
+        //: %1 is the day the bank published the rate for, as 2026-12-11.
+        return QCoreApplication::translate("RateOrigin",
+                                           "European Central Bank reference rate of %1")
+            .arg(dayText(origin.day));
+    //: %1 is the day the user entered the rate, as 2026-12-12.
+    return QCoreApplication::translate("RateOrigin", "Entered by hand on %1")
         .arg(dayText(origin.day));
 }
 

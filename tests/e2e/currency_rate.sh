@@ -47,8 +47,8 @@ prlimit --pid "$APP_PID" --fsize=3
 wait_window "Temprature converter" >/dev/null
 keys ctrl+F3
 wait_currency_window_unasked
-# From the amount field back to Change, and press it.
-keys shift+Tab space
+# From the amount field back past Today's Rate to Change, and press it.
+keys shift+Tab shift+Tab space
 wait_window "New Currency" >/dev/null
 type_text 3.8
 keys Return

@@ -96,8 +96,10 @@ APP_WRAPPER=()
 
 # Starts the copy in APP_DIR again, keeping what it has stored there.
 launch_program() {
-    in_desktop "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" \
-        2>&1 &
+    # Today's rate comes only from the local server a test names in PROGRAM_ENV: any other press of
+    # the command meets an address the program will not use, and nothing leaves the machine.
+    in_desktop CONVERTER_RATE_URL=none: "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" \
+        >"$E2E_DIR/app.log" 2>&1 &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }
