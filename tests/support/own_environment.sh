@@ -4,9 +4,10 @@
 # shell that runs ctest, where a Qt setting (a platform, scale factor, style or theme), a display or
 # a session bus would change what the windows do. Give a test its settings here, not through
 # ctest's ENVIRONMENT property, which this clears. The monkey's seed passes, so that
-# MONKEY_SEED=N ctest replays a run.
+# MONKEY_SEED=N ctest replays a run. A test that presses for today's rate unawares meets an address
+# the program will not use: it fails at once, before anything is sent anywhere.
 # Usage: own_environment.sh HOME [NAME=VALUE...] PROGRAM [ARGUMENT...]
 home=$1
 shift
-exec env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+exec env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 CONVERTER_RATE_URL=none: \
     ${MONKEY_SEED:+"MONKEY_SEED=$MONKEY_SEED"} "$@"
