@@ -4,21 +4,14 @@
 
 namespace currency {
 
-std::u16string RepairedNumber(std::u16string number) {
-    if (number.ends_with(u'.'))
-        number.pop_back();
-    if (number.empty())
-        number = numeric::IntegerText(0);
-    return number;
-}
-
 std::u16string ConvertedAmount(std::u16string_view amount, float rate, Direction direction) {
     const double a = numeric::ReadNumber(amount);
     const bool toShekels = direction == Direction::DollarsToShekels;
     if (!toShekels && rate == 0.0f)
         throw numeric::NumericError(numeric::NumericErrorKind::DivisionByZero);
     const double result = toShekels ? a * double(rate) : a / double(rate);
-    return RepairedNumber(numeric::FormatNumber(result, numeric::Pattern::GroupedTwoPlaces));
+    return numeric::RepairedNumber(
+        numeric::FormatNumber(result, numeric::Pattern::GroupedTwoPlaces));
 }
 
 } // namespace currency

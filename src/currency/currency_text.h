@@ -8,14 +8,10 @@
 
 namespace currency {
 
-// A number written with "###,###.##" as a sentence shows it: the bare "." that the pattern leaves
-// after a whole number is dropped, and the empty number of a zero result becomes "0".
-std::u16string RepairedNumber(std::u16string number);
-
 enum class Direction { DollarsToShekels, ShekelsToDollars };
 
 // FormatNumber(a × rate) for dollars, FormatNumber(a / rate) for shekels, with the pattern
-// "###,###.##" and repaired as above, where a is ReadNumber(amount). Throws NumericError:
+// "###,###.##" and repaired by RepairedNumber, where a is ReadNumber(amount). Throws NumericError:
 // DivisionByZero for shekels at a rate of 0, Overflow for an amount, or a converted amount,
 // beyond the double range.
 std::u16string ConvertedAmount(std::u16string_view amount, float rate, Direction direction);

@@ -455,4 +455,12 @@ std::u16string FormatNumber(double value, Pattern pattern) {
     return text.toUtf16();
 }
 
+std::u16string RepairedNumber(std::u16string number) {
+    if (number.ends_with(u'.'))
+        number.pop_back();
+    if (number.empty())
+        number = IntegerText(0);
+    return number;
+}
+
 } // namespace numeric

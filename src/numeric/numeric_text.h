@@ -56,4 +56,9 @@ enum class Pattern { Whole, TwoPlaces, GroupedTwoPlaces };
 // Overflow for an infinity or a NaN, such as a result that went beyond the double range.
 std::u16string FormatNumber(double value, Pattern pattern);
 
+// A number written with a two-place pattern as the windows show a result: the bare '.' that the
+// pattern leaves after a whole number is dropped, and the empty number of a zero becomes "0"
+// ("212." -> "212", "." -> "0", "-4." -> "-4").
+std::u16string RepairedNumber(std::u16string number);
+
 } // namespace numeric

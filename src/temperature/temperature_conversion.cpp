@@ -37,12 +37,7 @@ double Convert(double value, Direction direction) {
 }
 
 std::u16string ResultText(double result) {
-    std::u16string text = numeric::FormatNumber(result, numeric::Pattern::TwoPlaces);
-    if (!text.empty() && text.back() == u'.')
-        text.pop_back();
-    if (text.empty())
-        text = numeric::IntegerText(0);
-    return text;
+    return numeric::RepairedNumber(numeric::FormatNumber(result, numeric::Pattern::TwoPlaces));
 }
 
 std::u16string ConvertText(std::u16string_view input, Direction direction) {

@@ -11,28 +11,8 @@ namespace {
 
 using currency::ConvertedAmount;
 using currency::Direction;
-using currency::RepairedNumber;
 using numeric::NumericError;
 using numeric::NumericErrorKind;
-
-TEST(RepairedNumber, DropsABarePointAndFillsAnEmptyNumber) {
-    struct Row {
-        std::u16string number;
-        std::u16string repaired;
-    };
-    const Row rows[] = {
-        {u"421.", u"421"},
-        {u".", u"0"},
-        {u"", u"0"},
-        {u"4.21", u"4.21"},
-        {u"237,529.69", u"237,529.69"},
-        {u"-4.", u"-4"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(Narrow(row.number));
-        EXPECT_EQ(RepairedNumber(row.number), row.repaired);
-    }
-}
 
 TEST(ConvertedAmount, RepairsTheFormattedNumber) {
     struct Row {

@@ -20,6 +20,7 @@ using numeric::NumericError;
 using numeric::NumericErrorKind;
 using numeric::Pattern;
 using numeric::ReadNumber;
+using numeric::RepairedNumber;
 using numeric::SingleText;
 using numeric::TextToSingle;
 using numeric::ToInteger16;
@@ -415,6 +416,25 @@ TEST(FormatNumber, RefusesValuesThatAreNotFinite) {
             SCOPED_TRACE(value);
             ExpectFailure(NumericErrorKind::Overflow, [=] { FormatNumber(value, pattern); });
         }
+    }
+}
+
+TEST(RepairedNumber, DropsABarePointAndFillsAnEmptyNumber) {
+    struct Row {
+        std::u16string number;
+        std::u16string repaired;
+    };
+    const Row rows[] = {
+        {u"421.", u"421"},
+        {u".", u"0"},
+        {u"", u"0"},
+        {u"4.21", u"4.21"},
+        {u"237,529.69", u"237,529.69"},
+        {u"-4.", u"-4"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Narrow(row.number));
+        EXPECT_EQ(RepairedNumber(row.number), row.repaired);
     }
 }
 
