@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error!</source>
+        <translation>שגיאה!</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>C° to F°</source>
@@ -239,10 +246,6 @@
         <translation>הערך גדול מכדי להמיר אותו.</translation>
     </message>
     <message>
-        <source>Error!</source>
-        <translation>שגיאה!</translation>
-    </message>
-    <message>
         <source>Fetches today&apos;s reference rate from the European Central Bank</source>
         <translation>מביא את שער הייחוס של היום מהבנק המרכזי האירופי</translation>
     </message>
@@ -321,10 +324,6 @@
     <message>
         <source>New Currency</source>
         <translation>שער מטבע חדש</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>שגיאה!</translation>
     </message>
     <message>
         <source>The currency could not be saved to<byte value="xd"/>
@@ -512,10 +511,6 @@ It holds only until the program ends.</source>
     <message>
         <source>seconds</source>
         <translation>שניות</translation>
-    </message>
-    <message>
-        <source>Error!</source>
-        <translation>שגיאה!</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -4,7 +4,7 @@
 #include "currency/currency_sentences.h"
 #include "currency/rate_keeping.h"
 #include "currency/rate_store.h"
-#include "frame/prompts.h"
+#include "frame/error_message.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
@@ -206,8 +206,7 @@ void Form3::rateFetched(const ReferenceRate& fetched) {
 
 void Form3::fetchFailed(const QString& problem) {
     setFetching(false);
-    m_prompts.showMessage(this, windowTitle(), tr("Error!") + QStringLiteral("\r\n\r\n") + problem,
-                          Prompts::Icon::Critical);
+    ShowError(m_prompts, *this, problem);
 }
 
 void Form3::Command2_Click() {
@@ -227,7 +226,6 @@ void Form3::Command2_Click() {
                           : tr("The value is too large to convert.");
         }
     }
-    m_prompts.showMessage(this, windowTitle(), tr("Error!") + QStringLiteral("\r\n\r\n") + problem,
-                          Prompts::Icon::Critical);
+    ShowError(m_prompts, *this, problem);
     TextLock1->setFocus();
 }

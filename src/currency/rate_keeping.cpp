@@ -2,6 +2,7 @@
 
 #include "currency/rate_format.h"
 #include "currency/rate_store.h"
+#include "frame/error_message.h"
 #include "frame/prompts.h"
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
@@ -17,13 +18,6 @@ std::optional<QString> askRate(Prompts& prompts, QWidget& window) {
                            QCoreApplication::translate("RateKeeping", "New Currency"), QString());
 }
 
-void tell(Prompts& prompts, QWidget& window, const QString& problem) {
-    prompts.showMessage(&window, window.windowTitle(),
-                        QCoreApplication::translate("RateKeeping", "Error!") +
-                            QStringLiteral("\r\n\r\n") + problem,
-                        Prompts::Icon::Critical);
-}
-
 } // namespace
 
 float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files) {
@@ -36,10 +30,11 @@ float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files) {
     if (stored.state == StoredRate::State::Read)
         return stored.rate;
     if (stored.state == StoredRate::State::Unreadable)
-        tell(prompts, window,
-             //: %1 is the rate file's path.
-             QCoreApplication::translate("RateKeeping", "The currency could not be read from\r\n%1")
-                 .arg(RatePathText(*path)));
+        ShowError(
+            prompts, window,
+            //: %1 is the rate file's path.
+            QCoreApplication::translate("RateKeeping", "The currency could not be read from\r\n%1")
+                .arg(RatePathText(*path)));
 
     const std::optional<QString> answer = askRate(prompts, window);
     const float rate = currency::ReadRate(toCoreText(answer.value_or(QString())));
@@ -55,20 +50,21 @@ std::optional<float> AskNewRate(Prompts& prompts, QWidget& window) {
     try {
         return numeric::TextToSingle(toCoreText(*answer));
     } catch (const numeric::NumericError& error) {
-        tell(prompts, window,
-             error.kind() == numeric::NumericErrorKind::Overflow
-                 ? QCoreApplication::translate("RateKeeping", "The currency is too large.")
-                 : QCoreApplication::translate("RateKeeping", "The currency must be a number."));
+        ShowError(
+            prompts, window,
+            error.kind() == numeric::NumericErrorKind::Overflow
+                ? QCoreApplication::translate("RateKeeping", "The currency is too large.")
+                : QCoreApplication::translate("RateKeeping", "The currency must be a number."));
         return std::nullopt;
     }
 }
 
 void SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate) {
     if (!WriteRateFile(ratePath, rate))
-        tell(prompts, window,
-             //: %1 is the rate file's path.
-             QCoreApplication::translate("RateKeeping",
-                                         "The currency could not be saved to\r\n%1\r\nIt holds "
-                                         "only until the program ends.")
-                 .arg(RatePathText(ratePath)));
+        ShowError(prompts, window,
+                  //: %1 is the rate file's path.
+                  QCoreApplication::translate(
+                      "RateKeeping", "The currency could not be saved to\r\n%1\r\nIt holds "
+                                     "only until the program ends.")
+                      .arg(RatePathText(ratePath)));
 }

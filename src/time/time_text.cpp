@@ -1,5 +1,6 @@
 #include "time/time_text.h"
 
+#include "frame/error_message.h"
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
 #include "time/time_breakdown.h"
@@ -63,10 +64,6 @@ QString countOf(std::size_t unit, std::int32_t count) {
     return translated(texts.counted, nullptr, count);
 }
 
-QString withHeading(const QString& message) {
-    return QCoreApplication::translate("TimeText", "Error!") + QStringLiteral("\r\n\r\n") + message;
-}
-
 } // namespace
 
 QString BreakdownSentence(std::int32_t total) {
@@ -89,25 +86,24 @@ QString BreakdownSentence(std::int32_t total) {
 
 QString ErrsMessage(int errNum, const QString& amount) {
     if (errNum == 7)
-        return withHeading(QCoreApplication::translate("TimeText",
-                                                       "You have to enter a value to convert\r\n"
-                                                       "or the value you have entered is invalid"));
+        return ErrorText(QCoreApplication::translate("TimeText",
+                                                     "You have to enter a value to convert\r\n"
+                                                     "or the value you have entered is invalid"));
     if (errNum == 8)
-        return withHeading(QCoreApplication::translate(
+        return ErrorText(QCoreApplication::translate(
             "TimeText", "You must select the fields you want to convert"));
 
     const auto unit = static_cast<std::size_t>(errNum);
     //: %1 is the amount as the user typed it, %2 the unit ("years"), %3 the largest amount.
-    return withHeading(
-        QCoreApplication::translate("TimeText",
-                                    "The number %1 is too big/small.The maximum nuber of %2 is "
-                                    "%3.\r\nThe minimum is 1")
-            .arg(amount, UnitName(unit),
-                 toQtText(numeric::IntegerText(timecore::kTimeUnits.at(unit).limit))));
+    return ErrorText(QCoreApplication::translate(
+                         "TimeText", "The number %1 is too big/small.The maximum nuber of %2 is "
+                                     "%3.\r\nThe minimum is 1")
+                         .arg(amount, UnitName(unit),
+                              toQtText(numeric::IntegerText(timecore::kTimeUnits.at(unit).limit))));
 }
 
 QString TotalTooBigMessage() {
-    return withHeading(QCoreApplication::translate("TimeText", "The total is too big to convert."));
+    return ErrorText(QCoreApplication::translate("TimeText", "The total is too big to convert."));
 }
 
 QString UnitCaption(std::size_t unit) {
