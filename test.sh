@@ -6,8 +6,9 @@ cd "$(dirname "$0")"
 
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-ensure_comma_locale
-ensure_hebrew_locale
+# Nothing may depend on the region's number format, which needs a locale that writes numbers with
+# a decimal comma (de_DE); the Hebrew tests start the program as a Hebrew desktop would (he_IL).
+ensure_locales de_DE he_IL
 
 jobs=$(nproc)
 for preset in default sanitize; do

@@ -13,7 +13,7 @@ TEST_PACKAGES+=(openbox gir1.2-pango-1.0)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb weston qt6-wayland)
 # scripts/screenshots.sh.
-SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick)
+SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick dbus)
 
 ensure_packages() {
     local missing=() package
@@ -37,25 +37,20 @@ ensure_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Generates a locale of the system's when it is missing: ensure_locale de_DE.
-ensure_locale() {
-    local name=$1
-    locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" && return 0
+# Generates those of the system's locales named that are missing, with one run of locale-gen:
+# ensure_locales de_DE he_IL.
+ensure_locales() {
+    local missing=() name
+    for name in "$@"; do
+        locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" || missing+=("$name")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" sed -i "s/^# *\($name\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
-    grep -q "^$name\.UTF-8 UTF-8" /etc/locale.gen ||
-        echo "$name.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    for name in "${missing[@]}"; do
+        "${sudo[@]}" sed -i "s/^# *\($name\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$name\.UTF-8 UTF-8" /etc/locale.gen ||
+            echo "$name.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
     "${sudo[@]}" locale-gen >/dev/null
-}
-
-# The tests check that nothing depends on the region's number format, which needs one locale
-# that writes numbers with a decimal comma.
-ensure_comma_locale() {
-    ensure_locale de_DE
-}
-
-# The Hebrew tests start the program as a Hebrew desktop would.
-ensure_hebrew_locale() {
-    ensure_locale he_IL
 }

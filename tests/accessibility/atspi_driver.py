@@ -1,11 +1,12 @@
-"""Finds and drives the running converter through AT-SPI alone, as a screen reader user's tools
-would: controls by their role and accessible name, text through the EditableText and Text
-interfaces, buttons and menu items through the Action interface, and what the program announces
-through the events it sends. Shared by the walkthroughs; needs Debian's /usr/bin/python3
-(pyatspi) inside the D-Bus session of the accessibility bus.
+"""Finds and drives the running converter through AT-SPI, as a screen reader user's tools would:
+controls by their role and accessible name, text through the EditableText and Text interfaces,
+buttons and menu items through the Action interface, and what the program announces through the
+events it sends; keys, where a test wants them, through the X server. Shared by the walkthroughs;
+needs Debian's /usr/bin/python3 (pyatspi) inside the D-Bus session of the accessibility bus.
 """
 
 import functools
+import subprocess
 import sys
 import time
 
@@ -218,3 +219,22 @@ def walk(listening_file, steps):
             return 1
         print("ok: " + step)
     return 0
+
+
+# The keyboard, through the X server
+
+
+def activate(window_title):
+    """Gives the window the keyboard, as the window manager would once a box over it closes; the
+    test display has no window manager."""
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % window_title],
+                         capture_output=True, text=True).stdout.split()
+    if not ids:
+        fail("no X window titled '%s'" % window_title)
+    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], check=False)
+
+
+def key(window_title, keys):
+    """Presses keys in the window with this title, as the user's keyboard would."""
+    activate(window_title)
+    subprocess.run(["xdotool", "key", "--delay", "60", keys], check=True)

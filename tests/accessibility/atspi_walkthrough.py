@@ -12,13 +12,12 @@ the language the program was started in, "en" (the default) or "he": the walk fi
 by its name in that language and expects the results written in it.
 """
 
-import subprocess
 import sys
 
 import pyatspi
 
-from atspi_driver import (answer, box_text, expect, expect_announced, fail, find, has_focus,
-                          poll, press, type_into, wait_box, wait_frame, walk)
+from atspi_driver import (activate, answer, box_text, expect, expect_announced, find, has_focus,
+                          key, poll, press, type_into, wait_box, wait_frame, walk)
 
 LRI, PDI = "\u2066", "\u2069"
 
@@ -95,25 +94,6 @@ T = dict(TEXTS["en"])
 def use_language(language):
     T.clear()
     T.update(TEXTS[language])
-
-
-# The keyboard, through the X server
-
-
-def activate(window_title):
-    """Gives the window the keyboard, as the window manager would once a box over it closes; the
-    test display has no window manager."""
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % window_title],
-                         capture_output=True, text=True).stdout.split()
-    if not ids:
-        fail("no X window titled '%s'" % window_title)
-    subprocess.run(["xdotool", "windowfocus", "--sync", ids[0]], check=False)
-
-
-def key(window_title, keys):
-    """Presses keys in the window with this title, as the user's keyboard would."""
-    activate(window_title)
-    subprocess.run(["xdotool", "key", "--delay", "60", keys], check=True)
 
 
 # The walk

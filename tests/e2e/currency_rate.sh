@@ -6,8 +6,7 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 # The per-user folder, which this copy must leave alone.
-export HOME="$E2E_DIR/home"
-user_rate_file="$HOME/.config/converter/CC.ini"
+user_rate_file="$E2E_HOME/.config/converter/CC.ini"
 
 start_display
 # "café" in Latin-1: a name the system gives as bytes that no UTF-8 text holds.

@@ -14,6 +14,8 @@ E2E_HOME="$E2E_DIR/home"
 E2E_RUNTIME="$E2E_DIR/runtime"
 mkdir -m 700 "$E2E_HOME" "$E2E_RUNTIME"
 E2E_BUS="unix:path=$E2E_RUNTIME/bus"
+# Where the program's standard error goes; its standard output goes to app.log beside it.
+APP_ERR="$E2E_DIR/app.err"
 # What the desktop gives the programs it starts, as NAME=VALUE; its display (or compositor) joins
 # once started.
 DESKTOP_ENV=(HOME="$E2E_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
@@ -83,7 +85,7 @@ start_session_bus() {
 }
 
 # Copies the program, with the network module it loads from beside itself, into a folder of its
-# own and starts it there. Sets APP_DIR and APP_PID.
+# own and starts it there. Sets APP_DIR and APP_PID; its standard error goes to APP_ERR alone.
 start_program() {
     APP_DIR="$E2E_DIR/app"
     mkdir -p "$APP_DIR"
@@ -99,7 +101,7 @@ launch_program() {
     # Today's rate comes only from the local server a test names in PROGRAM_ENV: any other press of
     # the command meets an address the program will not use, and nothing leaves the machine.
     in_desktop CONVERTER_RATE_URL=none: "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" \
-        >"$E2E_DIR/app.log" 2>&1 &
+        >"$E2E_DIR/app.log" 2>"$APP_ERR" &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }
@@ -141,17 +143,24 @@ wait_window_gone() {
     fail "window '$title' is still on screen"
 }
 
-# Waits until the program has ended and checks that it ended cleanly.
-wait_program_exit() {
+# Waits until the program has ended and sets APP_STATUS to its exit status.
+wait_program_end() {
     local i
     for i in $(seq 1 100); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
-            wait "$APP_PID" || fail "the program ended with status $?"
+            APP_STATUS=0
+            wait "$APP_PID" || APP_STATUS=$?
             return 0
         fi
         sleep 0.1
     done
     fail "the program is still running"
+}
+
+# Waits until the program has ended and checks that it ended cleanly.
+wait_program_exit() {
+    wait_program_end
+    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
 }
 
 keys() { xdotool key --delay 60 "$@"; sleep 0.3; }

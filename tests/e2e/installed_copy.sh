@@ -17,14 +17,11 @@ prefix="$E2E_DIR/prefix"
 mkdir -p "$prefix/bin"
 cp "$CONVERTER" "$prefix/bin/converter"
 printf '3.8|' >"$prefix/bin/CC.ini"
-home="$E2E_DIR/home"
-mkdir -p "$home"
-user_rate_file="$home/.config/converter/CC.ini"
+user_rate_file="$E2E_HOME/.config/converter/CC.ini"
 
 start_display
 APP_DIR=/usr/local/bin
-APP_WRAPPER=("${namespace[@]}" env -u XDG_CONFIG_HOME HOME="$home"
-    sh -c 'mount --bind "$0" /usr/local && exec "$@"' "$prefix")
+APP_WRAPPER=("${namespace[@]}" sh -c 'mount --bind "$0" /usr/local && exec "$@"' "$prefix")
 launch_program
 
 wait_window "Temprature converter" >/dev/null

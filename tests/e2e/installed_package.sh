@@ -33,9 +33,8 @@ done
 AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 chown nobody:nogroup "$E2E_HOME" "$E2E_RUNTIME"
 start_display
-in_desktop "$root/usr/bin/converter" >"$E2E_DIR/app.log" 2>&1 &
-APP_PID=$!
-E2E_PIDS+=("$APP_PID")
+APP_DIR="$root/usr/bin"
+launch_program
 
 wait_window "Temprature converter" >/dev/null
 keys ctrl+F3

@@ -8,8 +8,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
-from atspi_driver import Failure, application, expect, find, poll, wait_frame  # noqa: E402
-from atspi_walkthrough import key  # noqa: E402
+from atspi_driver import Failure, application, expect, find, key, poll, wait_frame  # noqa: E402
 
 TITLE = "Currency Converter"
 FETCHED = "Current currency: 1 $USD = 3.657841 \u20aaNis"
