@@ -122,8 +122,6 @@ private slots:
     void tabRunsThroughEveryControlAndBack();
 
 private:
-    QMainWindow* show(WindowId id);
-
     std::unique_ptr<RunningProgram> m_program;
 };
 
@@ -138,16 +136,6 @@ void TabOrderTest::cleanup() {
              qPrintable(m_program->watchdog.closedDialogs.join(QLatin1String(", "))));
     QCOMPARE(m_program->prompts.unexpectedQuestions, 0);
     m_program.reset();
-    QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
-}
-
-QMainWindow* TabOrderTest::show(WindowId id) {
-    if (id != WindowId::Form1)
-        m_program->switcher.SwitchTo(id);
-    QMainWindow* window = m_program->switcher.current();
-    if (window)
-        (void)QTest::qWaitForWindowActive(window);
-    return window;
 }
 
 void TabOrderTest::tabRunsThroughEveryControlAndBack_data() {
@@ -175,8 +163,7 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack_data() {
                                                   << rows + QStringList{"Command3"} << reading;
         QTest::addRow("currency%s", suffix)
             << WindowId::Form3 << Before::Nothing
-            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1", "Command3"}
-            << reading;
+            << QStringList{"TextLock1", "Command2", "Option1_0", "Command1", "Command3"} << reading;
     }
 }
 
@@ -185,7 +172,7 @@ void TabOrderTest::tabRunsThroughEveryControlAndBack() {
     QFETCH(Before, before);
     QFETCH(QStringList, chain);
 
-    QMainWindow* shown = show(window);
+    QMainWindow* shown = m_program->show(window);
     QVERIFY(shown);
     if (before == Before::ConvertSeconds) {
         shown->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("3661"));

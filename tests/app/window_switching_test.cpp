@@ -52,12 +52,10 @@ void WindowSwitchingTest::cleanup() {
     m_program.reset();
 }
 
+// Unlike RunningProgram::show, switches back to the temperature window too.
 QMainWindow* WindowSwitchingTest::showWindow(WindowId id) {
     m_program->switcher.SwitchTo(id);
-    QMainWindow* window = m_program->switcher.current();
-    if (window)
-        (void)QTest::qWaitForWindowActive(window);
-    return window;
+    return m_program->show(id);
 }
 
 void WindowSwitchingTest::startsOnTheTemperatureWindowCentred() {
@@ -133,7 +131,7 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
 void WindowSwitchingTest::eachShortcutHasOneCommandInEveryWindow() {
     QMap<QString, QString> commandOf;
     for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
-        QMainWindow* shown = id == WindowId::Form1 ? m_program->switcher.current() : showWindow(id);
+        QMainWindow* shown = m_program->show(id);
         QVERIFY(shown);
         for (const QAction* item : shown->findChildren<QAction*>()) {
             const QString shortcut = item->shortcut().toString();
@@ -157,8 +155,7 @@ void WindowSwitchingTest::menusOfEveryWindow() {
     QFETCH(QStringList, shortcuts);
     QFETCH(QStringList, marked);
 
-    QMainWindow* shown =
-        window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
+    QMainWindow* shown = m_program->show(window);
     QVERIFY(shown);
     for (const QString& item : chosen)
         shown->findChild<QAction*>(item)->trigger();
@@ -206,7 +203,7 @@ void WindowSwitchingTest::viewShortcutsReplaceTheWindow() {
     QFETCH(int, key);
     QFETCH(QString, caption);
 
-    QMainWindow* start = from == WindowId::Form1 ? m_program->switcher.current() : showWindow(from);
+    QMainWindow* start = m_program->show(from);
     QVERIFY(start);
     QPointer<QMainWindow> previous = start;
     QTest::keyClick(start, Qt::Key(key), Qt::ControlModifier);
@@ -230,8 +227,7 @@ void WindowSwitchingTest::ownViewItemKeepsItsMarkAndDoesNothing() {
     QFETCH(WindowId, window);
     QFETCH(QString, item);
 
-    QMainWindow* shown =
-        window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
+    QMainWindow* shown = m_program->show(window);
     QVERIFY(shown);
     auto* own = shown->findChild<QAction*>(item);
     QVERIFY(own);
@@ -258,8 +254,7 @@ void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow_data() {
 
 void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow() {
     QFETCH(WindowId, window);
-    QMainWindow* shown =
-        window == WindowId::Form1 ? m_program->switcher.current() : showWindow(window);
+    QMainWindow* shown = m_program->show(window);
     QVERIFY(shown);
     QSignalSpy ended(&m_program->switcher, &WindowSwitcher::lastWindowClosed);
     // Ctrl+X reaches File > Exit from wherever the focus is, unless a text box that can cut has

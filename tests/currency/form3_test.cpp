@@ -226,10 +226,8 @@ void Form3Test::change_data() {
                          << tenAtAfter;
     // The new rate is in force, and shown, while the box says it is not on disk.
     QTest::newRow("3.8 on a full disk")
-        << false << "3.8" << true
-        << "Error!\r\n\r\nThe currency could not be saved to\r\n<path>\r\nIt holds only until "
-           "the program ends."
-        << after << QByteArray("4.21|") << tenAtAfter;
+        << false << "3.8" << true << notSavedMessage(QStringLiteral("<path>")) << after
+        << QByteArray("4.21|") << tenAtAfter;
 }
 
 void Form3Test::change() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the currency tests share: the window's caption, which titles its boxes, reading and
-// writing a rate file's bytes, a file-size limit that makes writing fail, and finding a
-// control of the window by its name.
+// What the currency tests share: the window's caption, which titles its boxes, the box that says
+// a rate was not saved, reading and writing a rate file's bytes, a file-size limit that makes
+// writing fail, and finding a control of the window by its name.
 
 #include <QByteArray>
 #include <QFile>
@@ -14,6 +14,13 @@
 #include <sys/resource.h>
 
 inline const QString kCaption = QStringLiteral("Currency Converter");
+
+// The box's text when the rate could not be written to path.
+inline QString notSavedMessage(const QString& path) {
+    return QStringLiteral("Error!\r\n\r\nThe currency could not be saved to\r\n%1\r\nIt holds only "
+                          "until the program ends.")
+        .arg(path);
+}
 
 inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

@@ -477,10 +477,7 @@ void RateKeepingTest::saveReplacesOnlyARegularFile() {
             QCOMPARE(layout(m_dir->path()), before);
     } else {
         QCOMPARE(m_prompts->messages.size(), 1);
-        QCOMPARE(m_prompts->messages[0].text,
-                 QStringLiteral("Error!\r\n\r\nThe currency could not be saved to\r\n%1\r\nIt "
-                                "holds only until the program ends.")
-                     .arg(ratePath()));
+        QCOMPARE(m_prompts->messages[0].text, notSavedMessage(ratePath()));
         QCOMPARE(layout(m_dir->path()), before);
     }
 }

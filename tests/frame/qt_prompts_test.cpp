@@ -1,6 +1,7 @@
 // The real message box and input prompt, closed by a zero-delay timer the way a user would.
 
 #include "frame/qt_prompts.h"
+#include "when_modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,20 +10,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Runs action on the modal dialog as soon as it is up.
-void whenModal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        action(modal);
-    });
-}
 
 enum class Dialog { Message, Prompt };
 // Where the window on screen is, if any: the dialog's parent, or a window shown while the parent,

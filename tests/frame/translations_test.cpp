@@ -3,13 +3,13 @@
 
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
+#include "when_modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -61,8 +61,8 @@ void TranslationsTest::qtsOwnButtonsSpeakTheLanguage() {
     QFETCH(QString, ok);
     installTranslations(QLocale(language));
     QString shown;
-    QTimer::singleShot(0, [&shown] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    whenModal([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         shown = box->button(QMessageBox::Ok)->text().remove(u'&');
         box->accept();

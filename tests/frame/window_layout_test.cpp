@@ -147,8 +147,6 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup();
-
     void twipsBecomePixels_data();
     void twipsBecomePixels();
     void aWideFontEnlargesTheLayout();
@@ -164,10 +162,6 @@ private slots:
     void indicatorsAndMenusStandOnTheRightInRightToLeft_data();
     void indicatorsAndMenusStandOnTheRightInRightToLeft();
 };
-
-void WindowLayoutTest::cleanup() {
-    QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
-}
 
 void WindowLayoutTest::twipsBecomePixels_data() {
     QTest::addColumn<int>("twips");
@@ -299,14 +293,10 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
 
     const std::unique_ptr<RunningProgram> running = runIn(reading);
     RunningProgram& program = *running;
-    WindowSwitcher& switcher = program.switcher;
-    if (window != WindowId::Form1)
-        switcher.SwitchTo(window);
-    QMainWindow* shown = switcher.current();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QMainWindow* shown =
+        showWindow(program, window, mode.isEmpty() ? QStringList() : QStringList{mode});
+    QVERIFY(shown);
     QCOMPARE(shown->isRightToLeft(), reading.rightToLeft());
-    if (!mode.isEmpty())
-        shown->findChild<QAction*>(mode)->trigger();
     if (longestResult)
         showLongestResult(*shown, window, mode);
 

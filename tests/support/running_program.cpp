@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QTest>
 
 QString RunningProgram::rateFile() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
@@ -20,6 +22,19 @@ RunningProgram::RunningProgram(const QLocale& language) {
 
 RunningProgram::~RunningProgram() {
     QFile::remove(rateFile());
+}
+
+RunningProgram::DirectionReset::~DirectionReset() {
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+}
+
+QMainWindow* RunningProgram::show(WindowId id) {
+    if (id != WindowId::Form1)
+        switcher.SwitchTo(id);
+    QMainWindow* window = switcher.current();
+    if (window)
+        (void)QTest::qWaitForWindowActive(window);
+    return window;
 }
 
 std::unique_ptr<RunningProgram> runIn(const Reading& reading) {

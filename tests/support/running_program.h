@@ -14,6 +14,8 @@
 
 #include <memory>
 
+class QMainWindow;
+
 class RunningProgram {
 public:
     explicit RunningProgram(const QLocale& language = QLocale(QLocale::English));
@@ -21,6 +23,17 @@ public:
 
     // CC.ini beside the test program, where the currency window looks for it.
     static QString rateFile();
+
+    // Switches to the window and waits, without failing, until it is active; null when the switch
+    // left no window. The temperature window is taken as up already, as the program starts on it,
+    // so this is no way back to it.
+    QMainWindow* show(WindowId id);
+
+    // The direction runIn sets is the whole application's, so the next program would open in it.
+    // Put back to Qt::LayoutDirectionAuto last, once the windows are gone.
+    struct DirectionReset {
+        ~DirectionReset();
+    } directionReset;
 
     FakePrompts prompts;
     ModalWatchdog watchdog;
@@ -45,5 +58,5 @@ inline constexpr Reading kMirroredEnglish{", right to left", QLocale::English, Q
 inline constexpr Reading kHebrew{", Hebrew", QLocale::Hebrew, Qt::LayoutDirectionAuto};
 inline constexpr Reading kReadings[] = {kEnglish, kMirroredEnglish, kHebrew};
 
-// Runs the program read this way. Reset the direction to Qt::LayoutDirectionAuto when done.
+// Runs the program read this way.
 std::unique_ptr<RunningProgram> runIn(const Reading& reading);
