@@ -3,7 +3,7 @@
 // answer the same way; and what is taken is refused once a document type is put before its root, or
 // once it is cut short before its last '>'.
 
-#include "currency/reference_rates.h"
+#include "bank_rates/reference_rates.h"
 
 #include "fuzz/fuzz_input.h"
 

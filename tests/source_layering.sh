@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every include between the source folders points down: app → windows → frame and controls →
-# numeric. A base folder that included a window would tie the two together in a circle.
+# numeric, with the rate's file and the banks' rates between the currency window and the frame.
+# A base folder that included a window would tie the two together in a circle.
 set -euo pipefail
 src=${1:?usage: source_layering.sh SRC_DIR}
 
@@ -10,8 +11,10 @@ declare -A allowed=(
     [frame]="frame numeric"
     [temperature]="temperature frame controls numeric"
     [time]="time frame controls numeric"
-    [currency]="currency frame controls numeric"
-    [app]="app temperature time currency frame controls numeric"
+    [rate_file]="rate_file frame numeric"
+    [bank_rates]="bank_rates frame numeric"
+    [currency]="currency rate_file bank_rates frame controls numeric"
+    [app]="app temperature time currency rate_file bank_rates frame controls numeric"
 )
 
 status=0

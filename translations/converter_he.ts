@@ -301,10 +301,6 @@
         <translation>לא ניתן היה להביא את שער היום: התשובה לא הייתה קובץ שערים.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: the program&apos;s network module is missing.</source>
-        <translation>לא ניתן היה להביא את שער היום: רכיב הרשת של התוכנית חסר.</translation>
-    </message>
-    <message>
         <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
         <translation>לא ניתן היה להביא את שער היום: השרת השיב בקוד מצב ⁦%1⁩.</translation>

@@ -2,8 +2,8 @@
 
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
-#include "currency/rate_keeping.h"
-#include "currency/rate_store.h"
+#include "rate_file/rate_keeping.h"
+#include "rate_file/rate_store.h"
 #include "frame/error_message.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"

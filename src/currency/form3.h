@@ -1,7 +1,7 @@
 #pragma once
 
-#include "currency/rate_fetch.h"
-#include "currency/rate_origin.h"
+#include "bank_rates/rate_fetch.h"
+#include "rate_file/rate_origin.h"
 
 #include <QMainWindow>
 #include <QString>

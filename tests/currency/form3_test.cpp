@@ -37,7 +37,6 @@ private slots:
     void change_data();
     void change();
 
-    void todaysRateWithoutTheNetworkModuleSaysSo();
 
 private:
     // Opens the window on CC.ini holding stored, or on no CC.ini when stored is null, and shows
@@ -269,22 +268,6 @@ void Form3Test::change() {
     // The conversion uses the rate shown.
     convert(0, QStringLiteral("10"));
     QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), tenDollars);
-}
-
-// As an installation that has lost the module would: none lies beside this test.
-void Form3Test::todaysRateWithoutTheNetworkModuleSaysSo() {
-    qputenv("CONVERTER_RATE_URL", "http://127.0.0.1:9/eurofxref-daily.xml");
-    open("4.21|");
-    qunsetenv("CONVERTER_RATE_URL");
-
-    control<QAction>(*m_window, "mnuTR")->trigger();
-
-    QTRY_COMPARE(m_prompts->messages.size(), 1);
-    QCOMPARE(m_prompts->messages[0].text,
-             QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: the program's "
-                            "network module is missing."));
-    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
-    QVERIFY(control<QAction>(*m_window, "mnuTR")->isEnabled());
 }
 
 QTEST_MAIN(Form3Test)

@@ -84,12 +84,11 @@ start_session_bus() {
     fail "the session bus did not start: $(cat "$E2E_DIR/bus.log")"
 }
 
-# Copies the program, with the network module it loads from beside itself, into a folder of its
-# own and starts it there. Sets APP_DIR and APP_PID; its standard error goes to APP_ERR alone.
+# Copies the program into a folder of its own and starts it there. Sets APP_DIR and APP_PID; its standard error goes to APP_ERR alone.
 start_program() {
     APP_DIR="$E2E_DIR/app"
     mkdir -p "$APP_DIR"
-    cp "$CONVERTER" "$(dirname "$CONVERTER")/libconverter_network.so" "$APP_DIR/"
+    cp "$CONVERTER" "$APP_DIR/"
     launch_program
 }
 

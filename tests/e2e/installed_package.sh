@@ -25,8 +25,6 @@ for file in usr/bin/converter usr/share/applications/org.converter.Converter.des
     usr/share/doc/converter/copyright; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
 done
-[ -n "$(find "$root/usr/lib" -path '*/converter/libconverter_network.so')" ] ||
-    fail "the package lacks the network module"
 
 # An ordinary user, for whom the installed program's folder is read-only, in a desktop session of
 # their own.

@@ -11,7 +11,7 @@
 #include "app/window_switcher.h"
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
-#include "currency/rate_format.h"
+#include "rate_file/rate_format.h"
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
 

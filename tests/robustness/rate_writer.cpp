@@ -2,7 +2,7 @@
 // rates 4.21 and 3.8, until it is killed. It says "writing" once the first rate is on disk, so that
 // a kill after that line always lands among the writes.
 
-#include "currency/rate_store.h"
+#include "rate_file/rate_store.h"
 
 #include <cstdio>
 #include <string>

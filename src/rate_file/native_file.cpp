@@ -1,4 +1,4 @@
-#include "currency/native_file.h"
+#include "rate_file/native_file.h"
 
 #include <cerrno>
 #include <climits>

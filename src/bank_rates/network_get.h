@@ -1,7 +1,7 @@
 #pragma once
 
-// One HTTP GET, made by a module of its own (libconverter_network.so) that the program loads only
-// when the user first asks for today's rate: a user who never asks never loads the network.
+// One HTTP GET, made only when the user asks for a rate: nothing is sent at start or in the
+// background.
 //
 // The request sends no cookie and keeps none, withholds the desktop's language, checks
 // certificates as Qt does by default, follows redirects only to https, stops reading past
@@ -26,9 +26,6 @@ struct NetworkAnswer {
 // Starts a GET of address and gives a QObject, a child of parent, that stands for it. done is
 // called once, from the event loop; deleting the object first abandons the request silently. Once
 // done has been called, the object may only be deleted later (deleteLater), not from within done.
-using StartNetworkGet = QObject* (*)(const QUrl& address, std::chrono::milliseconds timeLimit,
-                                     qsizetype largestAnswer, QObject* parent,
-                                     std::function<void(const NetworkAnswer&)> done);
-
-// The module's one entry point, an StartNetworkGet.
-inline constexpr char kStartNetworkGet[] = "converter_start_network_get";
+QObject* StartNetworkGet(const QUrl& address, std::chrono::milliseconds timeLimit,
+                         qsizetype largestAnswer, QObject* parent,
+                         std::function<void(const NetworkAnswer&)> done);

@@ -1,4 +1,4 @@
-#include "currency/rate_format.h"
+#include "rate_file/rate_format.h"
 
 #include <gtest/gtest.h>
 

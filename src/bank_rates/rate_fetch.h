@@ -1,10 +1,9 @@
 #pragma once
 
 // Fetching today's reference rates, only when asked: one request at a time, asynchronous, given
-// up after a time limit. The request itself is made by the network module (network_get.h),
-// loaded at the first fetch.
+// up after a time limit. The request itself is made by network_get.h.
 
-#include "currency/reference_rates.h"
+#include "bank_rates/reference_rates.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "currency/reference_rates.h"
+#include "bank_rates/reference_rates.h"
 
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"

@@ -1,4 +1,4 @@
-#include "currency/reference_rates.h"
+#include "bank_rates/reference_rates.h"
 
 #include "bank_files.h"
 

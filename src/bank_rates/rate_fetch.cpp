@@ -1,10 +1,8 @@
-#include "currency/rate_fetch.h"
+#include "bank_rates/rate_fetch.h"
 
-#include "currency/network_get.h"
+#include "bank_rates/network_get.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace {
 
@@ -34,22 +32,6 @@ bool safeAddress(const QUrl& address) {
         host == QLatin1String("localhost") || host == QLatin1String("::1") || loopbackIPv4(host);
     return address.scheme() == QLatin1String("https") ||
            (address.scheme() == QLatin1String("http") && thisMachine);
-}
-
-// The module lies beside the program (the build, the tests), or where it is installed, at the
-// same place relative to the program.
-StartNetworkGet networkModule() {
-    static const StartNetworkGet start = [] {
-        const QDir programFolder(QCoreApplication::applicationDirPath());
-        for (const QString& folder :
-             {programFolder.path(), programFolder.filePath(QStringLiteral(NETWORK_MODULE_DIR))}) {
-            QLibrary module(QDir(folder).filePath(QStringLiteral("libconverter_network.so")));
-            if (auto found = reinterpret_cast<StartNetworkGet>(module.resolve(kStartNetworkGet)))
-                return found;
-        }
-        return StartNetworkGet(nullptr);
-    }();
-    return start;
 }
 
 // Each failure is one whole sentence, for translators to word as their language wants.
@@ -84,12 +66,8 @@ void RateFetch::start() {
         return;
     if (!safeAddress(m_source.address))
         return failSoon(noConnection(m_source.address.toDisplayString()));
-    const StartNetworkGet startGet = networkModule();
-    if (!startGet)
-        return failSoon(
-            tr("Today's rate could not be fetched: the program's network module is missing."));
-    m_get = startGet(m_source.address, m_source.timeLimit, kLargestAnswer, this,
-                     [this](const NetworkAnswer& answer) { answered(answer); });
+    m_get = StartNetworkGet(m_source.address, m_source.timeLimit, kLargestAnswer, this,
+                            [this](const NetworkAnswer& answer) { answered(answer); });
 }
 
 void RateFetch::cancel() {

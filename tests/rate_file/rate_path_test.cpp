@@ -1,4 +1,4 @@
-#include "currency/rate_path.h"
+#include "rate_file/rate_path.h"
 
 #include <gtest/gtest.h>
 

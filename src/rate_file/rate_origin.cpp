@@ -1,7 +1,7 @@
-#include "currency/rate_origin.h"
+#include "rate_file/rate_origin.h"
 
-#include "currency/native_file.h"
-#include "currency/rate_format.h"
+#include "rate_file/native_file.h"
+#include "rate_file/rate_format.h"
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
 

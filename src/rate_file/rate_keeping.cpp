@@ -1,7 +1,7 @@
-#include "currency/rate_keeping.h"
+#include "rate_file/rate_keeping.h"
 
-#include "currency/rate_format.h"
-#include "currency/rate_store.h"
+#include "rate_file/rate_format.h"
+#include "rate_file/rate_store.h"
 #include "frame/error_message.h"
 #include "frame/prompts.h"
 #include "frame/qt_text.h"

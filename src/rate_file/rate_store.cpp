@@ -1,8 +1,8 @@
-#include "currency/rate_store.h"
+#include "rate_file/rate_store.h"
 
-#include "currency/native_file.h"
-#include "currency/rate_format.h"
-#include "currency/rate_path.h"
+#include "rate_file/native_file.h"
+#include "rate_file/rate_format.h"
+#include "rate_file/rate_path.h"
 
 #include <QCoreApplication>
 #include <QFile>

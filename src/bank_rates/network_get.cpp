@@ -1,4 +1,4 @@
-#include "currency/network_get.h"
+#include "bank_rates/network_get.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -95,9 +95,8 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT QObject*
-converter_start_network_get(const QUrl& address, std::chrono::milliseconds timeLimit,
-                            qsizetype largestAnswer, QObject* parent,
-                            std::function<void(const NetworkAnswer&)> done) {
+QObject* StartNetworkGet(const QUrl& address, std::chrono::milliseconds timeLimit,
+                         qsizetype largestAnswer, QObject* parent,
+                         std::function<void(const NetworkAnswer&)> done) {
     return new NetworkGet(address, timeLimit, largestAnswer, parent, std::move(done));
 }

@@ -1,5 +1,5 @@
-#include "currency/rate_keeping.h"
-#include "currency/rate_store.h"
+#include "rate_file/rate_keeping.h"
+#include "rate_file/rate_store.h"
 
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
