@@ -2,9 +2,7 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,28 +53,88 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The regular file that stands at path, a link being followed to its end; empty when there is
-// none. *exists says whether one is there to be replaced, *mode gives its permissions.
-std::string fileToReplace(const std::string& path, bool* exists, mode_t* mode) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        *exists = false;
-        return errno == ENOENT ? path : std::string();
-    }
-    std::string target = path;
-    if (S_ISLNK(info.st_mode)) {
-        // The link's own folder may be a link too; the file is replaced where it really lies.
-        const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-        if (!real || ::stat(real.get(), &info) != 0)
-            return {};
-        target = real.get();
-    }
-    if (!S_ISREG(info.st_mode))
+// The longest chain of links followed, as the kernel's own limit.
+constexpr int kMostLinks = 40;
+
+// Where a link points, as it spells it; empty, with errno set, when it cannot be read.
+std::string linkTarget(const std::string& link) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length < 0)
         return {};
-    *exists = true;
-    *mode = info.st_mode & 07777;
+    if (static_cast<std::size_t>(length) >= target.size()) {
+        errno = ENAMETOOLONG;
+        return {};
+    }
+    target.resize(static_cast<std::size_t>(length));
     return target;
+}
+
+// Only a link of this user's or of root's is followed, as the kernel's protected_symlinks rule
+// would have it in a sticky, world-writable folder such as /tmp: there another user may plant a
+// CC.ini that points at a file of this user's, for the next save to replace.
+bool mayFollow(const struct stat& link) {
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
+// The path that path leads to once its links are followed, each of them one that may be, with
+// what stands there (not a link) in *info. Empty, with errno set, when nothing stands at the end
+// (ENOENT), a link may not be followed (EACCES) or the chain is too long (ELOOP). Links among the
+// folders above are left to the kernel, which applies the same rule to them where it is enabled.
+std::string endOfLinks(std::string path, struct stat* info) {
+    for (int links = 0;; ++links) {
+        if (::lstat(path.c_str(), info) != 0)
+            return {};
+        if (!S_ISLNK(info->st_mode))
+            return path;
+        if (links == kMostLinks) {
+            errno = ELOOP;
+            return {};
+        }
+        if (!mayFollow(*info)) {
+            errno = EACCES;
+            return {};
+        }
+        const std::string target = linkTarget(path);
+        if (target.empty())
+            return {};
+        path = target.front() == '/' ? target : folderOf(path) + '/' + target;
+    }
+}
+
+// Creates folder and every missing folder above it, each for its owner alone, as the XDG base
+// directory rules ask of a settings folder. False when it is not a folder afterwards.
+bool makeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1))
+        ::mkdir(folder.substr(0, slash).c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Gives the new file open at fd the owner, group and permissions of the one it replaces, if any
+// (root saving through a link must leave the file its owner's), but always lets its owner read and
+// write it: a file the program cannot read back would ask for the rate at every start.
+bool takeOver(int fd, const struct stat* old) {
+    struct stat created {};
+    if (::fstat(fd, &created) != 0)
+        return false;
+    // Only root may give a file away; anyone else's save makes the file theirs, as an editor's
+    // does.
+    if (old != nullptr && (created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
+        ::fchown(fd, old->st_uid, old->st_gid) != 0 && errno != EPERM)
+        return false;
+    const mode_t mode = (old != nullptr ? old->st_mode : created.st_mode) & 07777;
+    return ::fchmod(fd, mode | S_IRUSR | S_IWUSR) == 0;
+}
+
+// A rename is on the disk only once the folder that holds the name is: until then a power cut
+// can bring the old file back. The new file is in place either way, so this cannot fail a save.
+void syncFolder(const std::string& folder) {
+    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() >= 0)
+        ::fsync(handle.get());
 }
 
 } // namespace
@@ -90,13 +148,16 @@ FileStart ReadStart(const std::string& path, std::size_t limit) {
     };
     const FileStart unreadable{FileStart::State::Unreadable, {}, false};
     // Opening a FIFO waits for a writer and opening a device may act on it, so only a regular
-    // file is opened; without blocking, in case it has become something else in between.
+    // file is opened; without blocking, in case it has become something else in between. A link
+    // that a save would not follow is not read through either: one rule says which file is ours.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    const std::string filePath = endOfLinks(path, &info);
+    if (filePath.empty())
         return missingOrUnreadable();
     if (!S_ISREG(info.st_mode))
         return unreadable;
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const Descriptor file(
+        ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     if (file.get() < 0)
         return missingOrUnreadable();
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
@@ -121,11 +182,18 @@ FileStart ReadStart(const std::string& path, std::size_t limit) {
 }
 
 bool Replace(const std::string& path, std::string_view bytes) {
-    bool exists = false;
-    mode_t mode = 0;
-    const std::string target = fileToReplace(path, &exists, &mode);
-    if (target.empty())
+    struct stat old {};
+    std::string target = endOfLinks(path, &old);
+    const bool exists = !target.empty();
+    if (!exists) {
+        // Nothing at path: the file is new, and so may be the folders it goes in. A link that
+        // leads nowhere or may not be followed is not nothing, and stays as it is.
+        if (::lstat(path.c_str(), &old) == 0 || errno != ENOENT || !makeFolders(folderOf(path)))
+            return false;
+        target = path;
+    } else if (!S_ISREG(old.st_mode)) {
         return false;
+    }
 
     // A name of its own beside the target; O_EXCL and O_NOFOLLOW never reuse or follow one that
     // is already there.
@@ -140,21 +208,15 @@ bool Replace(const std::string& path, std::string_view bytes) {
     Descriptor file(fd);
     if (file.get() < 0)
         return false;
-    const bool written = (!exists || ::fchmod(file.get(), mode) == 0) &&
+    const bool written = takeOver(file.get(), exists ? &old : nullptr) &&
                          writeAll(file.get(), bytes) && ::fsync(file.get()) == 0 && file.close() &&
                          ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!written)
+    if (!written) {
         ::unlink(temporary.c_str());
-    return written;
-}
-
-bool MakeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-         slash = folder.find('/', slash + 1))
-        ::mkdir(folder.substr(0, slash).c_str(), 0777);
-    ::mkdir(folder.c_str(), 0777);
-    struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        return false;
+    }
+    syncFolder(folderOf(target));
+    return true;
 }
 
 bool IsWritableFolder(const std::string& folder) {

@@ -40,7 +40,6 @@ RateFiles ChooseRateFiles(const std::string& programFolder, const std::string& u
     if (!currency::IsInstalledProgramFolder(programFolder, installBinFolder) &&
         native_file::IsWritableFolder(programFolder))
         return {std::move(beside), {}};
-    native_file::MakeFolders(userFolder);
     return {currency::JoinPath(userFolder, kRateFileName), std::move(beside)};
 }
 

@@ -16,8 +16,9 @@ struct RateFiles {
 };
 
 // CC.ini for the running program: beside it, or, for an installed copy or one whose folder cannot
-// be written, in the user's configuration folder for the program, created when needed. The one
-// beside such a copy, if any, gives the starting rate (a default for the site or the medium).
+// be written, in the user's configuration folder for the program, which the first file written
+// there creates. The one beside such a copy, if any, gives the starting rate (a default for the
+// site or the medium).
 RateFiles ProgramRateFiles();
 // The choice itself, for a program in programFolder, with userFolder for the user's own settings
 // and installBinFolder where this build installs its program.
@@ -36,11 +37,13 @@ struct StoredRate {
     float rate;
 };
 // Reads no more than a few KiB: a first line longer than that is no rate file, but a huge file
-// made unreadable.
+// made unreadable. A link that WriteRateFile would not follow is not read through: Unreadable.
 StoredRate ReadRateFile(const std::string& path);
 
 // Writes the file completely beside the old one and only then puts it in the old one's place, so
-// that a failure at any point leaves the old rate on disk. A link to a file stays a link and the
-// file it points at gets the rate. False when it could not be written, and always when path is,
-// or points at, anything but a regular file or nothing.
+// that a failure at any point leaves the old rate on disk, and creates the folder for it, for the
+// user alone, when there is none. The file is always left readable and writable by its owner. A
+// link to a file stays a link and the file it points at gets the rate, but only a link of the
+// user's or root's is followed. False when it could not be written, and always when path is, or
+// points at, anything but a regular file or nothing.
 bool WriteRateFile(const std::string& path, float rate);

@@ -39,7 +39,7 @@ wait_window "Currency Converter" >/dev/null
 keys ctrl+x
 wait_program_exit
 printf '4.21|' | cmp -s - "$APP_DIR/CC.ini" || fail "CC.ini changed on the second run"
-[ ! -e "$user_rate_file" ] || fail "the rate went to the per-user folder"
+[ ! -e "${user_rate_file%/*}" ] || fail "the per-user folder was made"
 
 launch_program
 prlimit --pid "$APP_PID" --fsize=3

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A copy installed under a system prefix (/usr/local/bin, where `cmake --install` puts it) keeps
 # the rate in the per-user folder even when root runs it, who could write beside it, and starts
-# from a CC.ini left beside it without asking. The copy runs in a mount namespace of its own in
-# which /usr/local is a scratch folder, so that nothing of the system's is touched.
+# from a CC.ini left beside it without asking. The per-user folder is made, for the user alone, by
+# the first save. The copy runs in a mount namespace of its own in which /usr/local is a scratch
+# folder, so that nothing of the system's is touched.
 source "$(dirname "$0")/e2e_lib.sh"
 
 namespace=(unshare --mount --propagation private)
@@ -27,6 +28,7 @@ launch_program
 wait_window "Temprature converter" >/dev/null
 keys ctrl+F3
 wait_currency_window_unasked
+[ ! -e "${user_rate_file%/*}" ] || fail "the per-user folder was made before anything was saved"
 # From the amount field back past Today's Rate to Change, and press it.
 keys shift+Tab shift+Tab space
 wait_window "New Currency" >/dev/null
@@ -36,6 +38,8 @@ wait_window_gone "New Currency"
 wait_window "Currency Converter" >/dev/null
 [ "$(cat "$user_rate_file" 2>/dev/null)" = "4.21|" ] ||
     fail "the per-user rate file holds '$(cat "$user_rate_file" 2>&1)', expected '4.21|'"
+[ "$(stat -c %a "${user_rate_file%/*}")" = 700 ] ||
+    fail "the per-user folder has mode $(stat -c %a "${user_rate_file%/*}"), expected 700"
 [ "$(cat "$prefix/bin/CC.ini")" = "3.8|" ] ||
     fail "the CC.ini beside the installed copy now holds '$(cat "$prefix/bin/CC.ini")'"
 [ "$(ls -A "$prefix/bin")" = "$(printf 'CC.ini\nconverter')" ] ||

@@ -64,30 +64,46 @@ QByteArray headOf(const QString& path) {
 }
 
 // The odd things a CC.ini can be, made at path: "file" (holding "4.21|"), "folder", "fifo",
-// "device" (a node standing for /dev/null), "dangling link", or "link to " one of these, which
-// then lies in elsewhere. False when this system does not let the test make it.
-bool makeRateFile(const QString& kind, const QString& path, const QString& elsewhere) {
+// "device" (a node standing for /dev/null), "dangling link", "link to " one of these, which then
+// lies in elsewhere, or "another user's " one of these, which then belongs to nobody. Empty when
+// it was made, else why this system does not let the test make it.
+QString makeRateFile(const QString& kind, const QString& path, const QString& elsewhere) {
+    const auto madeIf = [](bool made) {
+        return made ? QString() : QStringLiteral("this system does not let the test make it");
+    };
     static const QString linkTo = QStringLiteral("link to ");
     if (kind.startsWith(linkTo)) {
         const QString target = QDir(elsewhere).filePath(QStringLiteral("target"));
-        return QDir().mkpath(elsewhere) &&
-               makeRateFile(kind.mid(linkTo.size()), target,
-                            QDir(elsewhere).filePath(QStringLiteral("further"))) &&
-               QFile::link(target, path);
+        if (!QDir().mkpath(elsewhere))
+            return madeIf(false);
+        const QString notMade = makeRateFile(kind.mid(linkTo.size()), target,
+                                             QDir(elsewhere).filePath(QStringLiteral("further")));
+        return notMade.isEmpty() ? madeIf(QFile::link(target, path)) : notMade;
+    }
+    static const QString anotherUsers = QStringLiteral("another user's ");
+    if (kind.startsWith(anotherUsers)) {
+        if (geteuid() != 0)
+            return QStringLiteral("only root may give a file or link to another user");
+        const QString notMade = makeRateFile(kind.mid(anotherUsers.size()), path, elsewhere);
+        const passwd* nobody = getpwnam("nobody");
+        return notMade.isEmpty()
+                   ? madeIf(nobody != nullptr &&
+                            lchown(native(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0)
+                   : notMade;
     }
     if (kind == QLatin1String("dangling link"))
-        return QDir().mkpath(elsewhere) &&
-               QFile::link(QDir(elsewhere).filePath(QStringLiteral("nothing")), path);
+        return madeIf(QDir().mkpath(elsewhere) &&
+                      QFile::link(QDir(elsewhere).filePath(QStringLiteral("nothing")), path));
     if (kind == QLatin1String("file")) {
         writeFile(path, "4.21|");
-        return true;
+        return madeIf(true);
     }
     if (kind == QLatin1String("folder"))
-        return QDir().mkdir(path);
+        return madeIf(QDir().mkdir(path));
     if (kind == QLatin1String("fifo"))
-        return mkfifo(native(path).constData(), 0644) == 0;
+        return madeIf(mkfifo(native(path).constData(), 0644) == 0);
     if (kind == QLatin1String("device"))
-        return mknod(native(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+        return madeIf(mknod(native(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
     qFatal("no such kind of rate file");
 }
 
@@ -141,6 +157,8 @@ private slots:
     void askNewRate();
     void saveReplacesOnlyARegularFile_data();
     void saveReplacesOnlyARegularFile();
+    void saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite_data();
+    void saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite();
     void saveThatFailsKeepsTheOldFile();
 
     void rateIsKeptBesideTheProgramUnlessInstalled_data();
@@ -268,6 +286,8 @@ void RateKeepingTest::loadReportsAFileItCannotRead_data() {
     QTest::newRow("a link to a folder") << "link to folder";
     QTest::newRow("a link to a fifo") << "link to fifo";
     QTest::newRow("a link to a device") << "link to device";
+    // Not followed, as a save would not follow it: one rule says which file is the user's.
+    QTest::newRow("another user's link to a file") << "another user's link to file";
 }
 
 // Cancel at the prompt that follows gives 0 for the session and leaves the file as it was.
@@ -279,8 +299,9 @@ void RateKeepingTest::loadReportsAFileItCannotRead() {
         // Sparse: no disk is used, and reading it whole would take seconds and gigabytes.
         QFile huge(ratePath());
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
-    } else if (!makeRateFile(kind, ratePath(), elsewhere())) {
-        QSKIP("this system does not let the test make it");
+    } else if (const QString notMade = makeRateFile(kind, ratePath(), elsewhere());
+               !notMade.isEmpty()) {
+        QSKIP(qPrintable(notMade));
     }
     const QString before = layout(m_dir->path());
     const QByteArray start = headOf(ratePath());
@@ -329,10 +350,10 @@ void RateKeepingTest::loadKeepsAFileTheUserMayNotReadUnlessAnswered() {
     compareExactly(rate, 3.8f);
     QCOMPARE(m_prompts->messages.size(), 2);
     QCOMPARE(fileBytes(ratePath()), QByteArray("3.8|"));
-    // Still the user's to keep from others' eyes.
+    // Readable by the user again, and still kept from others' eyes.
     struct stat info {};
     QCOMPARE(stat(native(ratePath()).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0200));
+    QCOMPARE(info.st_mode & 07777, mode_t(0600));
 }
 
 void RateKeepingTest::loadKeepsARateThatCannotBeWritten() {
@@ -459,13 +480,18 @@ void RateKeepingTest::saveReplacesOnlyARegularFile_data() {
     QTest::newRow("a link to a folder") << "link to folder" << false;
     QTest::newRow("a link to a fifo") << "link to fifo" << false;
     QTest::newRow("a link to a device") << "link to device" << false;
+    // Planted where others may write, as in /tmp, to have the save replace a file of the user's.
+    QTest::newRow("another user's link to a file") << "another user's link to file" << false;
 }
 
 void RateKeepingTest::saveReplacesOnlyARegularFile() {
     QFETCH(QString, kind);
     QFETCH(bool, saved);
-    if (!kind.isEmpty() && !makeRateFile(kind, ratePath(), elsewhere()))
-        QSKIP("this system does not let the test make it");
+    if (!kind.isEmpty()) {
+        const QString notMade = makeRateFile(kind, ratePath(), elsewhere());
+        if (!notMade.isEmpty())
+            QSKIP(qPrintable(notMade));
+    }
     const QString before = layout(m_dir->path());
 
     SaveRate(*m_prompts, *m_window, files().path, 3.8f);
@@ -480,6 +506,46 @@ void RateKeepingTest::saveReplacesOnlyARegularFile() {
         QCOMPARE(m_prompts->messages[0].text, notSavedMessage(ratePath()));
         QCOMPARE(layout(m_dir->path()), before);
     }
+}
+
+void RateKeepingTest::saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("modeAfter");
+
+    // A file its owner could not read would bring the read-error box back at every start.
+    QTest::newRow("a file of mode 200") << "file" << 0200 << 0600;
+    QTest::newRow("a file of mode 0") << "file" << 0 << 0600;
+    QTest::newRow("a file of mode 400") << "file" << 0400 << 0600;
+    // What others may do with it stays as the owner set it.
+    QTest::newRow("a file of mode 640") << "file" << 0640 << 0640;
+    QTest::newRow("a file of mode 604") << "file" << 0604 << 0604;
+    QTest::newRow("a link to a file of mode 200") << "link to file" << 0200 << 0600;
+    // Root saving it, a user's file stays that user's.
+    QTest::newRow("another user's file") << "another user's file" << 0640 << 0640;
+    QTest::newRow("a link to another user's file") << "link to another user's file" << 0640 << 0640;
+}
+
+void RateKeepingTest::saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite() {
+    QFETCH(QString, kind);
+    QFETCH(int, mode);
+    QFETCH(int, modeAfter);
+    const QString notMade = makeRateFile(kind, ratePath(), elsewhere());
+    if (!notMade.isEmpty())
+        QSKIP(qPrintable(notMade));
+    QCOMPARE(chmod(native(ratePath()).constData(), mode_t(mode)), 0);
+    struct stat before {};
+    QCOMPARE(stat(native(ratePath()).constData(), &before), 0);
+
+    SaveRate(*m_prompts, *m_window, files().path, 3.8f);
+
+    QCOMPARE(m_prompts->messages.size(), 0);
+    QCOMPARE(fileBytes(ratePath()), QByteArray("3.8|"));
+    struct stat after {};
+    QCOMPARE(stat(native(ratePath()).constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), modeAfter);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
 }
 
 void RateKeepingTest::saveThatFailsKeepsTheOldFile() {
@@ -534,11 +600,22 @@ void RateKeepingTest::rateIsKeptBesideTheProgramUnlessInstalled() {
     if (besideIt) {
         QCOMPARE(chosen.path, beside);
         QCOMPARE(chosen.startingPath, std::string());
-        QVERIFY(!QFileInfo::exists(userFolder));
     } else {
         QCOMPARE(chosen.path, native(userFolder + QStringLiteral("/CC.ini")).toStdString());
         QCOMPARE(chosen.startingPath, beside);
-        QVERIFY(QFileInfo(userFolder).isDir());
+    }
+    // The user's folder is made by the first save into it, for the user alone, and not before.
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("user"))));
+    SaveRate(*m_prompts, *m_window, chosen.path, 3.8f);
+    QCOMPARE(m_prompts->messages.size(), 0);
+    if (besideIt) {
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("user"))));
+    } else {
+        for (const QString& made : {m_dir->filePath(QStringLiteral("user")), userFolder}) {
+            struct stat info {};
+            QCOMPARE(stat(native(made).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        }
     }
 }
 
