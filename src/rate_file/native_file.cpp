@@ -120,8 +120,7 @@ bool takeOver(int fd, const struct stat* old) {
     struct stat created {};
     if (::fstat(fd, &created) != 0)
         return false;
-    // Only root may give a file away; anyone else's save makes the file theirs, as an editor's
-    // does.
+    // Only root may give a file away; anyone else's save makes the file their own.
     if (old != nullptr && (created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
         ::fchown(fd, old->st_uid, old->st_gid) != 0 && errno != EPERM)
         return false;
