@@ -17,8 +17,19 @@ for preset in default sanitize; do
     cmake --build --preset "$preset" -j "$jobs"
 done
 
+# Runs the tests of one build, then names each test that was skipped with the reason it gave (its
+# line that starts "skipped:"), which ctest's own summary leaves out.
+run_tests() {
+    local preset=$1 build=$2 status=0
+    ctest --preset "$preset" -j "$jobs" "${@:3}" || status=$?
+    awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 }
+        /^skipped: / { print "Skipped " name ": " substr($0, 10) }' \
+        "$build/Testing/Temporary/LastTest.log"
+    return "$status"
+}
+
 echo "== tests, Release build"
-ctest --preset default -j "$jobs"
+run_tests default build
 # The package test builds and unpacks a .deb: that is the Release build's job alone.
 echo "== tests, sanitizer build"
-ctest --preset sanitize -j "$jobs" -E '^e2e_installed_package$'
+run_tests sanitize build-sanitize -E '^e2e_installed_package$'

@@ -25,6 +25,10 @@ DESKTOP_ENV=(HOME="$E2E_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
 AS_USER=()
 # Settings of the test's own for the program, as NAME=VALUE (a scale factor, accessibility).
 PROGRAM_ENV=()
+# The sanitizers' settings of whoever runs the tests reach the program, and nothing else of theirs:
+# the sanitize test preset names the leak checker's suppressions there.
+SANITIZER_ENV=(${ASAN_OPTIONS:+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"}
+    ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"})
 
 e2e_cleanup() {
     local pid
@@ -99,8 +103,8 @@ APP_WRAPPER=()
 launch_program() {
     # Today's rate comes only from the local server a test names in PROGRAM_ENV: any other press of
     # the command meets an address the program will not use, and nothing leaves the machine.
-    in_desktop CONVERTER_RATE_URL=none: "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" \
-        >"$E2E_DIR/app.log" 2>"$APP_ERR" &
+    in_desktop CONVERTER_RATE_URL=none: "${SANITIZER_ENV[@]}" "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" \
+        "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>"$APP_ERR" &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }

@@ -27,9 +27,14 @@ for file in usr/bin/converter usr/share/applications/org.converter.Converter.des
 done
 
 # An ordinary user, for whom the installed program's folder is read-only, in a desktop session of
-# their own.
-AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-chown nobody:nogroup "$E2E_HOME" "$E2E_RUNTIME"
+# their own: whoever runs the test, with the folder made read-only as an installed one is, or
+# nobody when that is root, who may write anywhere. The folder is writable again for the cleanup.
+chmod a-w "$root/usr/bin"
+trap 'chmod u+w "$root/usr/bin"; e2e_cleanup' EXIT
+if [ "$(id -u)" -eq 0 ]; then
+    AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    chown nobody:nogroup "$E2E_HOME" "$E2E_RUNTIME"
+fi
 start_display
 APP_DIR="$root/usr/bin"
 launch_program

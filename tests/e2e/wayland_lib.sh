@@ -2,8 +2,6 @@
 # test's own, and the program started with nothing of the caller's environment but what it needs.
 # Source it after e2e_lib.sh.
 
-WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-
 # Starts weston, with its socket in the desktop's runtime folder beside the buses', and tells the
 # desktop's programs where it listens. Weston 10's headless backend offers no seat, and without a
 # seat Wayland has no clipboard; its X11 backend, on an Xvfb display of the test's own, gives it a
@@ -25,15 +23,12 @@ start_compositor() {
     fail "weston did not start: $(tail -n 5 "$E2E_DIR/weston.log")"
 }
 
-# Starts the program as start_program does, on the compositor instead of the display, with the
-# leak checker told what the Wayland platform leaves behind (wayland_lsan.supp). The suppressions
-# name frames below libraries built without frame pointers, which only the slow unwinder gets
-# through.
+# Starts the program as start_program does, on the compositor instead of the display. The leak
+# checker's suppressions of what the Wayland platform leaves behind (tests/lsan.supp) name frames
+# below libraries built without frame pointers, which only the slow unwinder gets through.
 start_wayland_program() {
     PROGRAM_ENV+=(QT_QPA_PLATFORM=wayland
-        ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-        LSAN_OPTIONS="suppressions=$WAYLAND_LIB_DIR/wayland_lsan.supp:print_suppressions=0"
-        ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"})
+        ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
     APP_WRAPPER=(env -u DISPLAY)
     start_program
 }

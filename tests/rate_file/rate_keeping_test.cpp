@@ -133,6 +133,20 @@ private:
     bool m_actingAsNobody = false;
 };
 
+// The bytes of a file that its owner may not read, read back as that owner may after allowing
+// himself: root reads any file, but the tests may run as the ordinary user who owns it. The
+// file's mode is left as it was.
+QByteArray bytesOfUnreadable(const QString& path) {
+    struct stat info {};
+    if (stat(native(path).constData(), &info) != 0 ||
+        chmod(native(path).constData(), info.st_mode | S_IRUSR) != 0)
+        return {};
+    const QByteArray bytes = fileBytes(path);
+    if (chmod(native(path).constData(), info.st_mode & 07777) != 0)
+        return {};
+    return bytes;
+}
+
 } // namespace
 
 class RateKeepingTest : public QObject {
@@ -340,7 +354,7 @@ void RateKeepingTest::loadKeepsAFileTheUserMayNotReadUnlessAnswered() {
     }
     compareExactly(rate, 0.0f);
     expectReadBox(ratePath());
-    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+    QCOMPARE(bytesOfUnreadable(ratePath()), QByteArray("4.21|"));
 
     {
         const OrdinaryUser user;

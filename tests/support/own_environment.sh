@@ -4,10 +4,12 @@
 # shell that runs ctest, where a Qt setting (a platform, scale factor, style or theme), a display or
 # a session bus would change what the windows do. Give a test its settings here, not through
 # ctest's ENVIRONMENT property, which this clears. The monkey's seed passes, so that
-# MONKEY_SEED=N ctest replays a run. A test that presses for today's rate unawares meets an address
+# MONKEY_SEED=N ctest replays a run, and so do the sanitizers' settings (the sanitize test preset
+# names the leak checker's suppressions there). A test that presses for today's rate unawares meets an address
 # the program will not use: it fails at once, before anything is sent anywhere.
 # Usage: own_environment.sh HOME [NAME=VALUE...] PROGRAM [ARGUMENT...]
 home=$1
 shift
 exec env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 CONVERTER_RATE_URL=none: \
-    ${MONKEY_SEED:+"MONKEY_SEED=$MONKEY_SEED"} "$@"
+    ${MONKEY_SEED:+"MONKEY_SEED=$MONKEY_SEED"} ${ASAN_OPTIONS:+"ASAN_OPTIONS=$ASAN_OPTIONS"} \
+    ${LSAN_OPTIONS:+"LSAN_OPTIONS=$LSAN_OPTIONS"} ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} "$@"
