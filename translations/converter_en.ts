@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>RateFetch</name>
+    <message numerus="yes">
+        <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
+        <translation>
+            <numerusform>Today&apos;s rate could not be fetched: it took longer than %n second.</numerusform>
+            <numerusform>Today&apos;s rate could not be fetched: it took longer than %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The rates could not be fetched: it took longer than %n second(s).</source>
+        <translation>
+            <numerusform>The rates could not be fetched: it took longer than %n second.</numerusform>
+            <numerusform>The rates could not be fetched: it took longer than %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n year(s)</source>
