@@ -2,18 +2,17 @@
 
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
-#include "rate_file/rate_keeping.h"
-#include "rate_file/rate_store.h"
 #include "frame/error_message.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
+#include "rate_file/rate_keeping.h"
+#include "rate_file/rate_store.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -102,7 +101,7 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateSource& sou
 // that reaches the network, and only when the user gives it.
 void Form3::createRateCommand() {
     const QString description = tr("Fetches today's reference rate from the European Central Bank");
-    QMenu* mnuOpts = menuBar()->addMenu(tr("&Options"));
+    QMenu* mnuOpts = addWindowMenu(*this, tr("&Options"));
     nameControl(*mnuOpts, "mnuOpts");
     mnuOpts->setToolTipsVisible(true);
     mnuTR = mnuOpts->addAction(tr("&Today's Rate"));
