@@ -19,6 +19,7 @@ done
 
 echo "== tests, Release build"
 ctest --preset default -j "$jobs"
-# The package test builds and unpacks a .deb: that is the Release build's job alone.
+# The package tests build the .deb with dpkg-buildpackage and lint, unpack and run it: that is the
+# Release build's job alone.
 echo "== tests, sanitizer build"
-ctest --preset sanitize -j "$jobs" -E '^e2e_installed_package$'
+ctest --preset sanitize -j "$jobs" -LE '^package$'

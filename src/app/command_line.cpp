@@ -88,7 +88,7 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         return 0;
     }
     if (parser.isSet(version)) {
-        write(stdout, QStringLiteral("converter %1\n").arg(programVersion()));
+        std::printf("converter %s\n", qPrintable(programVersion()));
         return 0;
     }
     return std::nullopt;
