@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package installs a program that starts and keeps its rate where a user who cannot
-# write the program's folder can: in the per-user configuration folder.
+# The Debian package installs a manual page that man shows, and a program that starts and keeps
+# its rate where a user who cannot write the program's folder can: in the per-user configuration
+# folder.
 source "$(dirname "$0")/e2e_lib.sh"
 # The package is unpacked into a scratch root rather than installed with apt-get: a test must not
 # change the system it runs on, which other tests and programs share.
