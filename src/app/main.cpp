@@ -15,14 +15,6 @@ namespace {
 // name, on X11 by the class its StartupWMClass gives), and of the icon it installs.
 const QString kDesktopId = QStringLiteral("org.converter.Converter");
 
-// The icon the desktop's theme gives the program, else the one built into it.
-QIcon programIcon() {
-    QIcon builtIn;
-    for (const char* size : {"48", "256"})
-        builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), kDesktopId));
-    return QIcon::fromTheme(kDesktopId, builtIn);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -34,7 +26,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("converter"));
     QGuiApplication::setDesktopFileName(kDesktopId);
-    QApplication::setWindowIcon(programIcon());
+    // The icon the package installs, built in. Asking the desktop's theme for it instead takes a
+    // search of the icon folders that made the first window take half as long again to appear.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/48/%1.png").arg(kDesktopId)));
     // The desktop's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the system reads them.
     installTranslations(QLocale::system());
     // The switcher closes one window before it shows the next, so the program ends when the
