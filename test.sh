@@ -30,6 +30,7 @@ run_tests() {
 
 echo "== tests, Release build"
 run_tests default build
-# The package test builds and unpacks a .deb: that is the Release build's job alone.
+# The package tests build the .deb with dpkg-buildpackage and lint, unpack and run it: that is the
+# Release build's job alone.
 echo "== tests, sanitizer build"
-run_tests sanitize build-sanitize -E '^e2e_installed_package$'
+run_tests sanitize build-sanitize -LE '^package$'

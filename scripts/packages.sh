@@ -1,10 +1,17 @@
 # Installs the Debian packages that are missing, and only those. Source it, then call
 # ensure_packages NAME...; it uses sudo when not run as root.
 
-# qt6-tools-dev and qt6-l10n-tools build the translations; qt6-translations-l10n holds Qt's own.
+# qt6-tools-dev and qt6-l10n-tools build the translations; qt6-translations-l10n holds Qt's own;
+# help2man writes the manual page.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-dev fonts-dejavu-core
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
-TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream dpkg-dev python3 python3-pyatspi at-spi2-core dbus)
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n help2man)
+# The Debian package, built with dpkg-dev's dpkg-buildpackage from debian/ by debhelper;
+# dpkg-shlibdeps, also dpkg-dev's, finds the libraries it depends on.
+PACKAGE_PACKAGES=(dpkg-dev debhelper)
+TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream python3 python3-pyatspi at-spi2-core dbus)
+# The package tests: lintian and devscripts' hardening-check judge the package, man-db shows its
+# manual page.
+TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian devscripts man-db)
 # The Wayland walkthrough: a compositor, Qt's Wayland platform and a client that reads the clipboard.
 TEST_PACKAGES+=(weston qt6-wayland wl-clipboard)
 # The placement test: a window manager, and Pango's Python bindings that measure its title font.

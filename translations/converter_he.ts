@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>AboutText</name>
+    <message>
+        <source>About Converter</source>
+        <translation>אודות ממיר</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>תוכנה חופשית ברישיון MIT.</translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation>קוד המקור: ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Issue tracker: %1</source>
+        <translation>מעקב תקלות: ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Converter %1</source>
+        <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
+        <translation>ממיר ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Converts temperatures, times and currencies.</source>
+        <translation>ממיר טמפרטורות, זמנים ומטבעות.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Environment:</source>
+        <translation>משתני סביבה:</translation>
+    </message>
+    <message>
+        <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
+        <translation>שפת החלונות: הראשון מביניהם שמוגדר קובע, עברית אם הוא מבקש עברית, ואחרת אנגלית.</translation>
+    </message>
+    <message>
+        <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
+        <translation>ממיר טמפרטורות, זמנים ומטבעות, בשלושה חלונות שעוברים ביניהם מתפריט התצוגה.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>הצגת העזרה הזאת וסיום.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation>הצגת גרסת התוכנה וסיום.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>ארגומנט לא צפוי: ⁦&apos;%1&apos;⁩.</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyText</name>
     <message>
         <source>Current currency: 1 $USD = %1 ₪Nis</source>
@@ -693,6 +748,14 @@ The minimum is 1</source>
     <message>
         <source>&amp;Currency converter</source>
         <translation>ממיר &amp;מטבע</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;About Converter</source>
+        <translation>&amp;אודות ממיר</translation>
     </message>
 </context>
 </TS>

@@ -1,18 +1,34 @@
+#include "app/command_line.h"
 #include "app/window_switcher.h"
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 #include <csignal>
 
+namespace {
+
+// The name of the desktop entry, which the desktop matches the windows to (on Wayland by this
+// name, on X11 by the class its StartupWMClass gives), and of the icon it installs.
+const QString kDesktopId = QStringLiteral("org.converter.Converter");
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     // A file-size limit would end the program in the middle of saving the rate; ignored, it makes
     // the write fail instead, which the program reports and survives.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("converter"));
+    QGuiApplication::setDesktopFileName(kDesktopId);
+    // The icon the package installs, built in. Asking the desktop's theme for it instead takes a
+    // search of the icon folders that made the first window take half as long again to appear.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/48/%1.png").arg(kDesktopId)));
     // The desktop's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the system reads them.
     installTranslations(QLocale::system());
     // The switcher closes one window before it shows the next, so the program ends when the

@@ -1,7 +1,9 @@
 #include "app/window_switcher.h"
 
 #include "currency/form3.h"
+#include "frame/about_text.h"
 #include "frame/placement.h"
+#include "frame/prompts.h"
 #include "temperature/form1.h"
 #include "time/form2.h"
 
@@ -87,6 +89,9 @@ QMainWindow* WindowSwitcher::open(WindowId id) {
     // Exit ends the program from every window: closing the only window open does that.
     QMainWindow* opened = window;
     bind("mnuExit", [opened] { opened->close(); });
+    bind("mnuAbout", [this, opened] {
+        m_prompts.showMessage(opened, aboutTitle(), aboutText(), Prompts::Icon::None);
+    });
     if (id != WindowId::Form1)
         bind("mnuTC", [this] { SwitchTo(WindowId::Form1); });
     if (id != WindowId::Form2)

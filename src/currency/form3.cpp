@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -104,7 +103,7 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& 
 // Today's rate, from the menu and from a button beside Change: the one command of this window
 // that reaches the network, and only when the user gives it.
 void Form3::createRateCommand() {
-    QMenu* mnuOpts = menuBar()->addMenu(tr("&Options"));
+    QMenu* mnuOpts = addWindowMenu(*this, tr("&Options"));
     nameControl(*mnuOpts, "mnuOpts");
     mnuOpts->setToolTipsVisible(true);
     mnuTR = mnuOpts->addAction(tr("&Today's Rate"));

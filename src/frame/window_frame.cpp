@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -104,8 +105,11 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
     // area when a window changes its height.
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    WindowFrame frame{surface, TwipsLayout(*surface), nullptr, nullptr, nullptr, nullptr, nullptr,
-                      nullptr};
+    WindowFrame frame{surface, TwipsLayout(*surface),
+                      nullptr, nullptr,
+                      nullptr, nullptr,
+                      nullptr, nullptr,
+                      nullptr, nullptr};
 
     auto* separator = new QFrame(surface);
     nameControl(*separator, "Frame1");
@@ -118,6 +122,8 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
     nameControl(*frame.mnuFile, "mnuFile");
     frame.mnuExit = addItem(*frame.mnuFile, "mnuExit", QT_TRANSLATE_NOOP("WindowFrame", "&Exit"),
                             QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+Q quits on every desktop; Ctrl+X, the one the menu shows, stays for those used to it.
+    frame.mnuExit->setShortcuts({frame.mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
     frame.mnuView = bar->addMenu(translated(QT_TRANSLATE_NOOP("WindowFrame", "&View")));
     nameControl(*frame.mnuView, "mnuView");
@@ -130,8 +136,21 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
         addItem(*frame.mnuView, "mnuCC", QT_TRANSLATE_NOOP("WindowFrame", "&Currency converter"),
                 QKeySequence(Qt::CTRL | Qt::Key_F3));
     markOwnViewItem(ownViewItem(frame, id));
+
+    frame.mnuHelp = bar->addMenu(translated(QT_TRANSLATE_NOOP("WindowFrame", "&Help")));
+    nameControl(*frame.mnuHelp, "mnuHelp");
+    frame.mnuAbout = addItem(*frame.mnuHelp, "mnuAbout",
+                             QT_TRANSLATE_NOOP("WindowFrame", "&About Converter"), QKeySequence());
     openFirstMenuOnF10(window);
     return frame;
+}
+
+QMenu* addWindowMenu(QMainWindow& window, const QString& title) {
+    QMenuBar* bar = window.menuBar();
+    auto* menu = new QMenu(title, bar);
+    const auto* help = window.findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    bar->insertMenu(help ? help->menuAction() : nullptr, menu);
+    return menu;
 }
 
 void finishWindowFrame(WindowFrame& frame, WindowId id, int clientHeightTwips) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the three windows share: caption, fixed border, the rule under the menu bar, and the File
-// and View menus. The contents of each window are its own.
+// What the three windows share: caption, fixed border, the rule under the menu bar, and the File,
+// View and Help menus. The contents of each window are its own, and so is any menu between View
+// and Help.
 
 #include "frame/twips_layout.h"
 #include "frame/window_id.h"
@@ -18,16 +19,22 @@ struct WindowFrame {
     TwipsLayout layout; // places them on surface
     QMenu* mnuFile;
     QMenu* mnuView;
+    QMenu* mnuHelp;
     QAction* mnuExit;
     QAction* mnuTC;
     QAction* mnuNTC;
     QAction* mnuCC;
+    QAction* mnuAbout;
 };
 
 // Gives window its caption at opening, a fixed border without minimize and maximize boxes, the
-// separator Frame1 and the File and View menus, with the item of window itself checked. The View
-// items and Exit do nothing here: the window switcher binds them.
+// separator Frame1 and the File, View and Help menus, with the item of window itself checked. The
+// View items, Exit and About do nothing here: the window switcher binds them.
 WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id);
+
+// Adds a menu of the window's own to its menu bar, before Help, which stays last as on every
+// desktop.
+QMenu* addWindowMenu(QMainWindow& window, const QString& title);
 
 // Places the controls recorded in frame.layout and sizes the client area to the window's design
 // size, or to clientHeightTwips where a window replaces its height.

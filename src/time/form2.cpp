@@ -180,7 +180,7 @@ void Form2::buildTimeToNumber() {
 }
 
 void Form2::buildOptionsMenu() {
-    QMenu* mnuOpts = menuBar()->addMenu(tr("&Options"));
+    QMenu* mnuOpts = addWindowMenu(*this, tr("&Options"));
     nameControl(*mnuOpts, "mnuOpts");
     m_mnuNT = addModeItem(*mnuOpts, "mnuNT", tr("&Number to Time Converter"), Qt::CTRL | Qt::Key_N);
     m_mnuTN = addModeItem(*mnuOpts, "mnuTN", tr("&Time to Number Converter"), Qt::CTRL | Qt::Key_T);

@@ -1,4 +1,4 @@
-// Start-up, the File and View menus of every window, and switching between the windows.
+// Start-up, the File, View and Help menus of every window, and switching between the windows.
 
 #include "running_program.h"
 
@@ -14,6 +14,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(WindowId)
+Q_DECLARE_METATYPE(Reading)
 
 class WindowSwitchingTest : public QObject {
     Q_OBJECT
@@ -33,6 +34,10 @@ private slots:
     void aWindowReopenedStartsAfresh();
     void exitEndsTheProgramFromEveryWindow_data();
     void exitEndsTheProgramFromEveryWindow();
+    void ctrlQEndsTheProgramFromEveryWindow_data();
+    void ctrlQEndsTheProgramFromEveryWindow();
+    void helpIsTheLastMenuAndTellsAboutTheProgram_data();
+    void helpIsTheLastMenuAndTellsAboutTheProgram();
     void closingTheWindowEndsTheProgram();
 
 private:
@@ -90,25 +95,30 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
     QTest::addColumn<QStringList>("shortcuts");
     QTest::addColumn<QStringList>("marked");
 
+    // The Help menu ends every bar, and About, its one item, has no shortcut.
+    const QString help = QStringLiteral("&Help");
+    const QString about = QStringLiteral("&About Converter");
     const QStringList shortcuts{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+F1"),
                                 QStringLiteral("Ctrl+F2"), QStringLiteral("Ctrl+F3")};
     const QStringList fileAndViewItems{
         QStringLiteral("&Exit"), QStringLiteral("&Temperature converter"),
         QStringLiteral("&Numbers to Time converter"), QStringLiteral("&Currency converter")};
     QTest::newRow("temperature") << WindowId::Form1 << QStringList()
-                                 << QStringList{QStringLiteral("&File"), QStringLiteral("&View")}
+                                 << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
+                                                help}
                                  << QStringList{QStringLiteral("&Exit"),
                                                 QStringLiteral("&Temperature converneter"),
                                                 QStringLiteral("&Numbers to Time converter"),
-                                                QStringLiteral("&Currency converter")}
-                                 << shortcuts << QStringList{QStringLiteral("mnuTC")};
+                                                QStringLiteral("&Currency converter"), about}
+                                 << shortcuts + QStringList{QString()}
+                                 << QStringList{QStringLiteral("mnuTC")};
     const QStringList timeMenus{QStringLiteral("&File"), QStringLiteral("&View"),
-                                QStringLiteral("&Options")};
+                                QStringLiteral("&Options"), help};
     const QStringList timeItems =
         fileAndViewItems + QStringList{QStringLiteral("&Number to Time Converter"),
-                                       QStringLiteral("&Time to Number Converter")};
+                                       QStringLiteral("&Time to Number Converter"), about};
     const QStringList timeShortcuts =
-        shortcuts + QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T")};
+        shortcuts + QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T"), QString()};
     QTest::newRow("time") << WindowId::Form2 << QStringList() << timeMenus << timeItems
                           << timeShortcuts
                           << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuNT")};
@@ -121,10 +131,10 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
         << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuNT")};
     QTest::newRow("currency") << WindowId::Form3 << QStringList()
                               << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
-                                             QStringLiteral("&Options")}
+                                             QStringLiteral("&Options"), help}
                               << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate"),
-                                                                QStringLiteral("Rate &Source")}
-                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString()}
+                                                                QStringLiteral("Rate &Source"), about}
+                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString(), QString()}
                               << QStringList{QStringLiteral("mnuCC")};
 }
 
@@ -135,15 +145,17 @@ void WindowSwitchingTest::eachShortcutHasOneCommandInEveryWindow() {
         QMainWindow* shown = m_program->show(id);
         QVERIFY(shown);
         for (const QAction* item : shown->findChildren<QAction*>()) {
-            const QString shortcut = item->shortcut().toString();
-            if (shortcut.isEmpty())
-                continue;
-            QVERIFY2(commandOf.value(shortcut, item->objectName()) == item->objectName(),
-                     qPrintable(shortcut));
-            commandOf.insert(shortcut, item->objectName());
+            for (const QKeySequence& key : item->shortcuts()) {
+                const QString shortcut = key.toString();
+                QVERIFY2(commandOf.value(shortcut, item->objectName()) == item->objectName(),
+                         qPrintable(shortcut));
+                commandOf.insert(shortcut, item->objectName());
+            }
         }
     }
-    QCOMPARE(commandOf.size(), 7);
+    // Ctrl+X and Ctrl+Q both reach Exit.
+    QCOMPARE(commandOf.size(), 8);
+    QCOMPARE(commandOf.value(QStringLiteral("Ctrl+Q")), QStringLiteral("mnuExit"));
 }
 
 // Only a marked item is checkable: styles draw an empty box beside a checkable item without its
@@ -264,6 +276,86 @@ void WindowSwitchingTest::exitEndsTheProgramFromEveryWindow() {
     QTest::keyClick(shown, Qt::Key_X, Qt::ControlModifier);
     QTRY_COMPARE(ended.count(), 1);
     QVERIFY(!m_program->switcher.current());
+}
+
+void WindowSwitchingTest::ctrlQEndsTheProgramFromEveryWindow_data() {
+    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<WindowId>("window");
+    for (const Reading& reading : {kEnglish, kHebrew}) {
+        QTest::addRow("temperature%s", reading.rowSuffix) << reading << WindowId::Form1;
+        QTest::addRow("time%s", reading.rowSuffix) << reading << WindowId::Form2;
+        QTest::addRow("currency%s", reading.rowSuffix) << reading << WindowId::Form3;
+    }
+}
+
+// Unlike Ctrl+X, Ctrl+Q means nothing to a text box, so it quits from the control the window
+// gives the focus to at opening, an entry field in each.
+void WindowSwitchingTest::ctrlQEndsTheProgramFromEveryWindow() {
+    QFETCH(Reading, reading);
+    QFETCH(WindowId, window);
+    m_program.reset();
+    m_program = runIn(reading);
+    QMainWindow* shown = m_program->show(window);
+    QVERIFY(shown);
+    QSignalSpy ended(&m_program->switcher, &WindowSwitcher::lastWindowClosed);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == shown);
+    QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier);
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!m_program->switcher.current());
+}
+
+void WindowSwitchingTest::helpIsTheLastMenuAndTellsAboutTheProgram_data() {
+    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("title");
+    // What the program does and its licence, in the language read.
+    QTest::addColumn<QStringList>("sentences");
+    const QStringList english{QStringLiteral("Converts temperatures, times and currencies."),
+                              QStringLiteral("Free software under the MIT licence.")};
+    const QStringList hebrew{QStringLiteral("ממיר טמפרטורות, זמנים ומטבעות."),
+                             QStringLiteral("תוכנה חופשית ברישיון MIT.")};
+    for (const WindowId window : {WindowId::Form1, WindowId::Form2, WindowId::Form3}) {
+        const int index = static_cast<int>(window) + 1;
+        QTest::addRow("Form%d", index)
+            << kEnglish << window << QStringLiteral("About Converter") << english;
+        QTest::addRow("Form%d%s", index, kHebrew.rowSuffix)
+            << kHebrew << window << QStringLiteral("אודות ממיר") << hebrew;
+    }
+}
+
+// The About box, from the last menu of the bar (which stands at its left in right-to-left), names
+// the program, its version, what it does, its licence and the addresses of its metainfo.
+void WindowSwitchingTest::helpIsTheLastMenuAndTellsAboutTheProgram() {
+    QFETCH(Reading, reading);
+    QFETCH(WindowId, window);
+    QFETCH(QString, title);
+    QFETCH(QStringList, sentences);
+    m_program.reset();
+    m_program = runIn(reading);
+    QMainWindow* shown = m_program->show(window);
+    QVERIFY(shown);
+    QCOMPARE(shown->isRightToLeft(), reading.rightToLeft());
+
+    const QList<QAction*> menus = shown->menuBar()->actions();
+    QCOMPARE(menus.constLast()->menu()->objectName(), QStringLiteral("mnuHelp"));
+    const QList<QAction*> helpItems = menus.constLast()->menu()->actions();
+    QCOMPARE(helpItems.size(), 1);
+    QCOMPARE(helpItems.constFirst()->text(), QStringLiteral("&") + title);
+    const int before = m_program->prompts.messages.size();
+    helpItems.constFirst()->trigger();
+
+    QCOMPARE(m_program->prompts.messages.size(), before + 1);
+    const FakePrompts::Message& box = m_program->prompts.messages.constLast();
+    QCOMPARE(box.title, title);
+    const QString nameAndVersion = box.text.section(QStringLiteral("\r\n"), 0, 0);
+    QVERIFY2(nameAndVersion.startsWith(title.section(QLatin1Char(' '), -1)) &&
+                 nameAndVersion.contains(QLatin1String(PROJECT_VERSION_TEXT)),
+             qPrintable(nameAndVersion));
+    const QStringList addresses{QStringLiteral(SOURCE_URL), QStringLiteral(BUGTRACKER_URL)};
+    for (const QString& line : sentences + addresses)
+        QVERIFY2(box.text.contains(line), qPrintable(box.text));
+    QCOMPARE(m_program->switcher.current(), shown);
 }
 
 void WindowSwitchingTest::closingTheWindowEndsTheProgram() {

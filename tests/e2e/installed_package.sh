@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
-# The Debian package installs a program that starts and keeps its rate where a user who cannot
-# write the program's folder can: in the per-user configuration folder.
+# The Debian package installs a manual page that man shows, and a program that starts and keeps
+# its rate where a user who cannot write the program's folder can: in the per-user configuration
+# folder.
 source "$(dirname "$0")/e2e_lib.sh"
-: "${BUILD_DIR:?BUILD_DIR must name the build folder}"
+# The package is unpacked into a scratch root rather than installed with apt-get: a test must not
+# change the system it runs on, which other tests and programs share.
+: "${PACKAGE_DIR:?PACKAGE_DIR must name the folder package_build built the package in}"
 
 chmod 755 "$E2E_DIR"
-cpack -G DEB -B "$E2E_DIR/package" --config "$BUILD_DIR/CPackConfig.cmake" >"$E2E_DIR/cpack.log" 2>&1 ||
-    fail "cpack failed: $(tail -n 5 "$E2E_DIR/cpack.log")"
-deb=$(ls "$E2E_DIR"/package/*.deb)
-depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6network6 ca-certificates; do
-    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "the package does not depend on $needed: $depends"
-done
-dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' ||
-    fail "the package does not recommend Qt's Wayland platform"
-dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
-    fail "the package does not bring Qt's own translations"
+deb=$(ls "$PACKAGE_DIR"/converter_*_*.deb | grep -v -- -dbgsym)
 
 root="$E2E_DIR/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/converter usr/share/applications/org.converter.Converter.desktop \
     usr/share/metainfo/org.converter.Converter.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.converter.Converter.svg \
-    usr/share/doc/converter/copyright; do
+    usr/share/doc/converter/copyright usr/share/man/man1/converter.1.gz; do
     [ -e "$root/$file" ] || fail "the package lacks /$file"
+done
+
+# `man converter` once installed: the page renders without a complaint, with every section a user
+# looks for, and the options --help gives.
+page=$(LC_ALL=C MANWIDTH=80 man -l "$root/usr/share/man/man1/converter.1.gz" 2>"$E2E_DIR/man.err") ||
+    fail "man could not show the page: $(cat "$E2E_DIR/man.err")"
+[ ! -s "$E2E_DIR/man.err" ] || fail "man complained: $(cat "$E2E_DIR/man.err")"
+for heading in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES "EXIT STATUS"; do
+    grep -q "^$heading\$" <<<"$page" || fail "the manual page has no $heading section"
+done
+for text in "converter - temperature, time and currency converter" --help --version LANGUAGE \
+    CC.ini rate-source.txt; do
+    grep -qe "$text" <<<"$page" || fail "the manual page does not mention $text"
 done
 
 # An ordinary user, for whom the installed program's folder is read-only, in a desktop session of

@@ -35,8 +35,15 @@ start_wayland_program() {
 
 # Waits until the program has ended, and fails unless it ended with status 0 and nothing on
 # standard error. Standard error goes first: a sanitizer's report both fills it and sets the status.
+# A protocol trace the test asked for (WAYLAND_DEBUG=client in PROGRAM_ENV) is moved from there to
+# PROTOCOL_TRACE.
+PROTOCOL_TRACE="$E2E_DIR/protocol.trace"
 wait_clean_exit() {
+    local traced='^\[ *[0-9]+\.[0-9]+\] '
     wait_program_end
+    grep -E "$traced" "$APP_ERR" >"$PROTOCOL_TRACE" || true
+    grep -vE "$traced" "$APP_ERR" >"$APP_ERR.rest" || true
+    mv "$APP_ERR.rest" "$APP_ERR"
     [ ! -s "$APP_ERR" ] || fail "the program wrote to standard error: $(cat "$APP_ERR")"
     [ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
 }

@@ -11,9 +11,9 @@
 #include "app/window_switcher.h"
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
-#include "rate_file/rate_format.h"
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
+#include "rate_file/rate_format.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +34,8 @@ constexpr std::size_t kLogLength = 40;
 
 const QString kTemperatureCaption = QStringLiteral("Temprature converter");
 const QString kCurrencyCaption = QStringLiteral("Currency Converter");
+// Help > About's box, the same over every window.
+const QString kAboutTitle = QStringLiteral("About Converter");
 const QStringList kEveryScreen{kTemperatureCaption, QStringLiteral("Number to Time Converter"),
                                QStringLiteral("Time to Numbers Converter"), kCurrencyCaption};
 
@@ -231,11 +233,11 @@ QString MonkeyTest::problemAfterAction(qsizetype messagesBefore, bool fieldMayCh
     if (QString problem = numericFieldProblem(*window); !problem.isEmpty())
         return problem;
     // A box is titled with the caption of the window that shows it, the temperature window's
-    // trap excepted.
+    // trap and the About box excepted.
     const QString title = window->windowTitle() == kTemperatureCaption ? QStringLiteral("Error")
                                                                        : window->windowTitle();
     for (qsizetype i = messagesBefore; i < m_prompts->messages.size(); ++i) {
-        if (m_prompts->messages[i].title != title)
+        if (m_prompts->messages[i].title != title && m_prompts->messages[i].title != kAboutTitle)
             return QStringLiteral("a box titled \"%1\" over \"%2\"")
                 .arg(m_prompts->messages[i].title, window->windowTitle());
     }
