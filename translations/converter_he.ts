@@ -11,12 +11,12 @@
     <message>
         <source>Converted value: %1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>ערך מומר: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
+        <translation>תוצאת ההמרה: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
     </message>
     <message>
         <source>Converted value: %1 Nis = %2 $USD</source>
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>ערך מומר: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
+        <translation>תוצאת ההמרה: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
     </message>
 </context>
 <context>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>המר</translation>
+        <translation>המרה</translation>
     </message>
     <message>
         <source>Converts the temperature in the chosen direction</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>העתק ללוח</translation>
+        <translation>העתקה ללוח</translation>
     </message>
     <message>
         <source>Copies the converted temperature</source>
@@ -118,7 +118,7 @@
     <name>Form2</name>
     <message>
         <source>A month is 4 weeks and a year is 12 such months (336 days).</source>
-        <translation>חודש הוא 4 שבועות, ושנה היא 12 חודשים כאלה (336 ימים).</translation>
+        <translation>חודש הוא 4 שבועות ושנה היא 12 חודשים כאלה (336 ימים).</translation>
     </message>
     <message>
         <source>Number here:</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>המר</translation>
+        <translation>המרה</translation>
     </message>
     <message>
         <source>Breaks the seconds down into years, months, weeks, days, hours, minutes and seconds</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>העתק ללוח</translation>
+        <translation>העתקה ללוח</translation>
     </message>
     <message>
         <source>Copies the breakdown, once there is one</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Adds the ticked amounts up into seconds</source>
-        <translation>מחבר את הכמויות המסומנות לשניות</translation>
+        <translation>מחשב את סך הכמויות המסומנות בשניות</translation>
     </message>
     <message>
         <source>Copies the total, once there is one</source>
@@ -227,11 +227,11 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>המר</translation>
+        <translation>המרה</translation>
     </message>
     <message>
         <source>Converted value:</source>
-        <translation>ערך מומר:</translation>
+        <translation>תוצאת ההמרה:</translation>
     </message>
     <message>
         <source>You must enter a value to convert</source>
@@ -294,7 +294,7 @@
     <message>
         <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name, or the address refused.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: אין חיבור אל ⁦%1⁩.</translation>
+        <translation>לא ניתן היה להביא את שער היום: אין חיבור לשרת ⁦%1⁩.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
@@ -328,7 +328,7 @@ It holds only until the program ends.</source>
         <extracomment>%1 is the rate file&apos;s path.</extracomment>
         <translation>לא ניתן היה לשמור את שער המטבע בקובץ<byte value="xd"/>
 ⁦%1⁩<byte value="xd"/>
-השער נשמר רק עד לסגירת התוכנית.</translation>
+השער החדש יישאר בתוקף רק עד לסגירת התוכנית.</translation>
     </message>
     <message>
         <source>The currency could not be read from<byte value="xd"/>
@@ -363,7 +363,7 @@ It holds only until the program ends.</source>
     <name>TextLock</name>
     <message>
         <source>Only digits, space, point and minus are accepted</source>
-        <translation>מתקבלים רק ספרות, רווח, נקודה וסימן מינוס</translation>
+        <translation>ניתן להקליד רק ספרות, רווח, נקודה וסימן מינוס</translation>
     </message>
 </context>
 <context>
@@ -371,8 +371,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
-            <numerusform>שנה אחת</numerusform>
-            <numerusform>%n שנים</numerusform>
+            <numerusform>שנה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;שנים</numerusform>
         </translation>
     </message>
     <message>
@@ -391,8 +391,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
-            <numerusform>חודש אחד</numerusform>
-            <numerusform>%n חודשים</numerusform>
+            <numerusform>חודש&#xa0;אחד</numerusform>
+            <numerusform>%n&#xa0;חודשים</numerusform>
         </translation>
     </message>
     <message>
@@ -411,8 +411,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n week(s)</source>
         <translation>
-            <numerusform>שבוע אחד</numerusform>
-            <numerusform>%n שבועות</numerusform>
+            <numerusform>שבוע&#xa0;אחד</numerusform>
+            <numerusform>%n&#xa0;שבועות</numerusform>
         </translation>
     </message>
     <message>
@@ -431,8 +431,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>יום אחד</numerusform>
-            <numerusform>%n ימים</numerusform>
+            <numerusform>יום&#xa0;אחד</numerusform>
+            <numerusform>%n&#xa0;ימים</numerusform>
         </translation>
     </message>
     <message>
@@ -451,8 +451,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n hour(s)</source>
         <translation>
-            <numerusform>שעה אחת</numerusform>
-            <numerusform>%n שעות</numerusform>
+            <numerusform>שעה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;שעות</numerusform>
         </translation>
     </message>
     <message>
@@ -471,14 +471,14 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n Minute(s)</source>
         <translation>
-            <numerusform>דקה אחת</numerusform>
-            <numerusform>%n דקות</numerusform>
+            <numerusform>דקה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;דקות</numerusform>
         </translation>
     </message>
     <message>
         <source>2 Minutes</source>
         <comment>exactly two</comment>
-        <translation>2 דקות</translation>
+        <translation>שתי&#xa0;דקות</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -491,14 +491,14 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n second(s)</source>
         <translation>
-            <numerusform>שנייה אחת</numerusform>
-            <numerusform>%n שניות</numerusform>
+            <numerusform>שנייה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;שניות</numerusform>
         </translation>
     </message>
     <message>
         <source>2 seconds</source>
         <comment>exactly two</comment>
-        <translation>2 שניות</translation>
+        <translation>שתי&#xa0;שניות</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -521,8 +521,8 @@ It holds only until the program ends.</source>
     <message>
         <source>You have to enter a value to convert<byte value="xd"/>
 or the value you have entered is invalid</source>
-        <translation>יש להזין ערך להמרה,<byte value="xd"/>
-או שהערך שהוזן אינו תקין</translation>
+        <translation>לא הוזן ערך להמרה,<byte value="xd"/>
+או שהערך שהוזן אינו תקין.</translation>
     </message>
     <message>
         <source>You must select the fields you want to convert</source>
@@ -532,12 +532,24 @@ or the value you have entered is invalid</source>
         <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
 The minimum is 1</source>
         <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
-        <translation>המספר ⁦%1⁩ גדול או קטן מדי. המספר המרבי של %2 הוא %3.<byte value="xd"/>
-המספר המזערי הוא 1</translation>
+        <translation>המספר ⁦%1⁩ מחוץ לטווח. מספר ה%2 המרבי הוא %3.<byte value="xd"/>
+המספר המזערי הוא 1.</translation>
     </message>
     <message>
         <source>The total is too big to convert.</source>
         <translation>הסכום הכולל גדול מכדי להמיר אותו.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in figures</comment>
+        <extracomment>Joins the last count of a time, written in figures, to those before it: &quot;1 hour, 2 Minutes&quot;. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 ו־%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in words</comment>
+        <extracomment>Joins the last count of a time, written in words, to those before it: &quot;1 hour, one Minute&quot; where a language spells the count out. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 ו%2</translation>
     </message>
 </context>
 <context>
@@ -560,7 +572,7 @@ The minimum is 1</source>
     </message>
     <message>
         <source>Currency Converter</source>
-        <translation>ממיר מטבע</translation>
+        <translation>ממיר מטבעות</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -576,11 +588,11 @@ The minimum is 1</source>
     </message>
     <message>
         <source>&amp;Numbers to Time converter</source>
-        <translation>ממיר מספרים ל&amp;זמן</translation>
+        <translation>ממיר מספר ל&amp;זמן</translation>
     </message>
     <message>
         <source>&amp;Currency converter</source>
-        <translation>ממיר &amp;מטבע</translation>
+        <translation>ממיר &amp;מטבעות</translation>
     </message>
 </context>
 </TS>

@@ -57,3 +57,10 @@ QString installTranslations(const QLocale& locale) {
     }
     return language;
 }
+
+QString installedLanguage() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    const auto* own =
+        app ? app->findChild<QTranslator*>(kOwnName, Qt::FindDirectChildrenOnly) : nullptr;
+    return own ? own->language() : QString();
+}

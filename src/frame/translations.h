@@ -15,3 +15,6 @@ QT_END_NAMESPACE
 // in place of any installed before; English when none matches. Needs the application object.
 // Gives the language installed, as its file names it: "en", "he".
 QString installTranslations(const QLocale& locale);
+
+// The language of the translation installed, as installTranslations() gave it; empty before.
+QString installedLanguage();

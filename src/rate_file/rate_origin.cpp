@@ -3,6 +3,7 @@
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
 #include "frame/qt_text.h"
+#include "frame/shown_text.h"
 #include "numeric/numeric_text.h"
 
 #include <QCoreApplication>
@@ -29,10 +30,10 @@ QString OriginText(const RateOrigin& origin) {
         //: %1 is the day the bank published the rate for, as 2026-12-11.
         return QCoreApplication::translate("RateOrigin",
                                            "European Central Bank reference rate of %1")
-            .arg(dayText(origin.day));
+            .arg(ShortDateText(origin.day));
     //: %1 is the day the user entered the rate, as 2026-12-12.
     return QCoreApplication::translate("RateOrigin", "Entered by hand on %1")
-        .arg(dayText(origin.day));
+        .arg(ShortDateText(origin.day));
 }
 
 std::string OriginPathBeside(const std::string& ratePath) {

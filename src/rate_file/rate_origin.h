@@ -22,7 +22,7 @@ struct RateOrigin {
 };
 
 // "European Central Bank reference rate of 2026-12-11" or "Entered by hand on 2026-12-12", in the
-// user's language.
+// user's language, with the day in its short form.
 QString OriginText(const RateOrigin& origin);
 
 // The origin file beside the CC.ini at ratePath.
