@@ -8,7 +8,7 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 # Nothing may depend on the region's number format, which needs a locale that writes numbers with
 # a decimal comma (de_DE); the Hebrew tests start the program as a Hebrew desktop would (he_IL).
-ensure_locales de_DE he_IL
+ensure_locales de_DE he_IL ar_EG ru_RU
 
 jobs=$(nproc)
 for preset in default sanitize; do

@@ -8,21 +8,22 @@
 #   RUNS=15 SETTLE_MS=300 BENCH_BUILD_DIR=build-bench   (the defaults)
 source "$(dirname "${BASH_SOURCE[0]}")/startup_lib.sh"
 
+# Xvfb picks a free display itself and writes its number once it accepts clients: two benchmarks
+# started at once would otherwise both take the first number that looks free. -noreset: a server
+# that resets as its last client leaves refuses the next start that comes just then.
 start_display() {
-    local n i
-    for n in $(seq 150 199); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-        BENCH_PIDS+=($!)
-        export DISPLAY=":$n"
-        for i in $(seq 1 100); do
-            [ -e "/tmp/.X11-unix/X$n" ] && return 0
-            sleep 0.1
-        done
-        echo "Xvfb did not start on :$n" >&2
-        exit 1
+    local i
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    BENCH_PIDS+=($!)
+    for i in $(seq 1 100); do
+        if [ -s "$scratch/display" ]; then
+            export DISPLAY=":$(head -n 1 "$scratch/display")"
+            return 0
+        fi
+        sleep 0.1
     done
-    echo "no free display number" >&2
+    echo "Xvfb did not start" >&2
     exit 1
 }
 

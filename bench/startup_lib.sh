@@ -34,6 +34,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The figures are written with a '.', whatever language the program is measured in.
+awk() { LC_ALL=C command awk "$@"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
-# docs/screenshots/, in each language given (default en; he for Hebrew, whose pictures end in
-# -he). Usage:
+# docs/screenshots/, in each language given (default en; he, ar or ru for Hebrew, Arabic or
+# Russian, whose pictures end in -he, -ar or -ru). Usage:
 #   scripts/screenshots.sh [--language LANG]... [PROGRAM] [FACTOR...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +28,8 @@ use_language() { # code
     case $1 in
     en) language_env=(LANGUAGE=en LANG=C.UTF-8) ;;
     he) language_env=(LANGUAGE=he LANG=he_IL.UTF-8) ;;
+    ar) language_env=(LANGUAGE=ar LANG=ar_EG.UTF-8) ;;
+    ru) language_env=(LANGUAGE=ru LANG=ru_RU.UTF-8) ;;
     *) fail "no locale known for language '$1'" ;;
     esac
 }

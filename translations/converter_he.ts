@@ -66,12 +66,12 @@
     <message>
         <source>Converted value: %1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>ערך מומר: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
+        <translation>תוצאת ההמרה: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
     </message>
     <message>
         <source>Converted value: %1 Nis = %2 $USD</source>
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>ערך מומר: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
+        <translation>תוצאת ההמרה: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>המר</translation>
+        <translation>המרה</translation>
     </message>
     <message>
         <source>Converts the temperature in the chosen direction</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>העתק ללוח</translation>
+        <translation>העתקה ללוח</translation>
     </message>
     <message>
         <source>Copies the converted temperature</source>
@@ -173,7 +173,7 @@
     <name>Form2</name>
     <message>
         <source>A month is 4 weeks and a year is 12 such months (336 days).</source>
-        <translation>חודש הוא 4 שבועות, ושנה היא 12 חודשים כאלה (336 ימים).</translation>
+        <translation>חודש הוא 4 שבועות ושנה היא 12 חודשים כאלה (336 ימים).</translation>
     </message>
     <message>
         <source>Number here:</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>המר</translation>
+        <translation>המרה</translation>
     </message>
     <message>
         <source>Breaks the seconds down into years, months, weeks, days, hours, minutes and seconds</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>העתק ללוח</translation>
+        <translation>העתקה ללוח</translation>
     </message>
     <message>
         <source>Copies the breakdown, once there is one</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Adds the ticked amounts up into seconds</source>
-        <translation>מחבר את הכמויות המסומנות לשניות</translation>
+        <translation>מחשב את סך הכמויות המסומנות בשניות</translation>
     </message>
     <message>
         <source>Copies the total, once there is one</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>Convert</source>
-        <translation>המר</translation>
+        <translation>המרה</translation>
     </message>
     <message>
         <source>Converted value:</source>
-        <translation>ערך מומר:</translation>
+        <translation>תוצאת ההמרה:</translation>
     </message>
     <message>
         <source>You must enter a value to convert</source>
@@ -365,7 +365,7 @@
     <message>
         <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: אין חיבור אל ⁦%1⁩.</translation>
+        <translation>לא ניתן היה להביא את שער היום: אין חיבור לשרת ⁦%1⁩.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
@@ -405,6 +405,16 @@
         <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
         <translation>לא ניתן היה להביא את השערים: השרת העביר את הבקשה אל ⁦%1⁩, שאינה כתובת https.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
@@ -462,16 +472,6 @@
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
         <translation>לא ניתן היה להביא את השערים: השער של ⁦%1⁩ נותן ⁦%2⁩ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
     </message>
-    <message>
-        <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
-        <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
-    </message>
-    <message>
-        <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
-        <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
-    </message>
 </context>
 <context>
     <name>RateKeeping</name>
@@ -490,7 +490,7 @@ It holds only until the program ends.</source>
         <extracomment>%1 is the rate file&apos;s path.</extracomment>
         <translation>לא ניתן היה לשמור את שער המטבע בקובץ<byte value="xd"/>
 ⁦%1⁩<byte value="xd"/>
-השער נשמר רק עד לסגירת התוכנית.</translation>
+השער החדש יישאר בתוקף רק עד לסגירת התוכנית.</translation>
     </message>
     <message>
         <source>The currency could not be read from<byte value="xd"/>
@@ -512,17 +512,17 @@ It holds only until the program ends.</source>
     <name>RateOrigin</name>
     <message>
         <source>European Central Bank reference rate of %1</source>
-        <extracomment>%1 is the day the bank published the rate for, as 12/11/2026.</extracomment>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
         <translation>שער הייחוס של הבנק המרכזי האירופי מיום ⁦%1⁩</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
-        <extracomment>%1 is the day the user entered the rate, as 12/12/2026.</extracomment>
+        <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
         <translation>הוזן ידנית ביום ⁦%1⁩</translation>
     </message>
     <message>
         <source>Bank of Israel representative rate of %1</source>
-        <extracomment>%1 is the day the bank published the rate for, as 12/11/2026.</extracomment>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
         <translation>השער היציג של בנק ישראל ליום ⁦%1⁩</translation>
     </message>
 </context>
@@ -530,7 +530,7 @@ It holds only until the program ends.</source>
     <name>TextLock</name>
     <message>
         <source>Only digits, space, point and minus are accepted</source>
-        <translation>מתקבלים רק ספרות, רווח, נקודה וסימן מינוס</translation>
+        <translation>ניתן להקליד רק ספרות, רווח, נקודה וסימן מינוס</translation>
     </message>
 </context>
 <context>
@@ -538,8 +538,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n year(s)</source>
         <translation>
-            <numerusform>שנה אחת</numerusform>
-            <numerusform>%n שנים</numerusform>
+            <numerusform>שנה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;שנים</numerusform>
         </translation>
     </message>
     <message>
@@ -558,8 +558,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n month(s)</source>
         <translation>
-            <numerusform>חודש אחד</numerusform>
-            <numerusform>%n חודשים</numerusform>
+            <numerusform>חודש&#xa0;אחד</numerusform>
+            <numerusform>%n&#xa0;חודשים</numerusform>
         </translation>
     </message>
     <message>
@@ -578,8 +578,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n week(s)</source>
         <translation>
-            <numerusform>שבוע אחד</numerusform>
-            <numerusform>%n שבועות</numerusform>
+            <numerusform>שבוע&#xa0;אחד</numerusform>
+            <numerusform>%n&#xa0;שבועות</numerusform>
         </translation>
     </message>
     <message>
@@ -598,8 +598,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>יום אחד</numerusform>
-            <numerusform>%n ימים</numerusform>
+            <numerusform>יום&#xa0;אחד</numerusform>
+            <numerusform>%n&#xa0;ימים</numerusform>
         </translation>
     </message>
     <message>
@@ -618,8 +618,8 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n hour(s)</source>
         <translation>
-            <numerusform>שעה אחת</numerusform>
-            <numerusform>%n שעות</numerusform>
+            <numerusform>שעה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;שעות</numerusform>
         </translation>
     </message>
     <message>
@@ -638,14 +638,14 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n Minute(s)</source>
         <translation>
-            <numerusform>דקה אחת</numerusform>
-            <numerusform>%n דקות</numerusform>
+            <numerusform>דקה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;דקות</numerusform>
         </translation>
     </message>
     <message>
         <source>2 Minutes</source>
         <comment>exactly two</comment>
-        <translation>2 דקות</translation>
+        <translation>שתי&#xa0;דקות</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -658,14 +658,14 @@ It holds only until the program ends.</source>
     <message numerus="yes">
         <source>%n second(s)</source>
         <translation>
-            <numerusform>שנייה אחת</numerusform>
-            <numerusform>%n שניות</numerusform>
+            <numerusform>שנייה&#xa0;אחת</numerusform>
+            <numerusform>%n&#xa0;שניות</numerusform>
         </translation>
     </message>
     <message>
         <source>2 seconds</source>
         <comment>exactly two</comment>
-        <translation>2 שניות</translation>
+        <translation>שתי&#xa0;שניות</translation>
     </message>
     <message>
         <source>Seconds</source>
@@ -688,8 +688,8 @@ It holds only until the program ends.</source>
     <message>
         <source>You have to enter a value to convert<byte value="xd"/>
 or the value you have entered is invalid</source>
-        <translation>יש להזין ערך להמרה,<byte value="xd"/>
-או שהערך שהוזן אינו תקין</translation>
+        <translation>לא הוזן ערך להמרה,<byte value="xd"/>
+או שהערך שהוזן אינו תקין.</translation>
     </message>
     <message>
         <source>You must select the fields you want to convert</source>
@@ -699,12 +699,24 @@ or the value you have entered is invalid</source>
         <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
 The minimum is 1</source>
         <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
-        <translation>המספר ⁦%1⁩ גדול או קטן מדי. המספר המרבי של %2 הוא %3.<byte value="xd"/>
-המספר המזערי הוא 1</translation>
+        <translation>המספר ⁦%1⁩ מחוץ לטווח. מספר ה%2 המרבי הוא %3.<byte value="xd"/>
+המספר המזערי הוא 1.</translation>
     </message>
     <message>
         <source>The total is too big to convert.</source>
         <translation>הסכום הכולל גדול מכדי להמיר אותו.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in figures</comment>
+        <extracomment>Joins the last count of a time, written in figures, to those before it: &quot;1 hour, 2 Minutes&quot;. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 ו־%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in words</comment>
+        <extracomment>Joins the last count of a time, written in words, to those before it: &quot;1 hour, one Minute&quot; where a language spells the count out. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 ו%2</translation>
     </message>
 </context>
 <context>
@@ -727,7 +739,7 @@ The minimum is 1</source>
     </message>
     <message>
         <source>Currency Converter</source>
-        <translation>ממיר מטבע</translation>
+        <translation>ממיר מטבעות</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -743,11 +755,11 @@ The minimum is 1</source>
     </message>
     <message>
         <source>&amp;Numbers to Time converter</source>
-        <translation>ממיר מספרים ל&amp;זמן</translation>
+        <translation>ממיר מספר ל&amp;זמן</translation>
     </message>
     <message>
         <source>&amp;Currency converter</source>
-        <translation>ממיר &amp;מטבע</translation>
+        <translation>ממיר &amp;מטבעות</translation>
     </message>
     <message>
         <source>&amp;Help</source>

@@ -1,7 +1,7 @@
 #include "bank_rates/fetch_problems.h"
 
 #include "bank_rates/network_get.h"
-#include "frame/translations.h"
+#include "frame/shown_text.h"
 
 #include <QCoreApplication>
 
@@ -127,12 +127,12 @@ QString RefusalProblem(FetchKind kind, const RateRefusal& refusal) {
     case RateRefusal::Reason::NoRates:
         return translated(kind, kNoRates);
     case RateRefusal::Reason::TooOld:
-        return translated(kind, kTooOld).arg(ShortDayText(refusal.day));
+        return translated(kind, kTooOld).arg(ShortDateText(refusal.day));
     case RateRefusal::Reason::InTheFuture:
-        return translated(kind, kInTheFuture).arg(ShortDayText(refusal.day));
+        return translated(kind, kInTheFuture).arg(ShortDateText(refusal.day));
     case RateRefusal::Reason::OutOfBand:
         return translated(kind, kOutOfBand)
-            .arg(ShortDayText(refusal.day), QString::number(refusal.rate, 'g', 7));
+            .arg(ShortDateText(refusal.day), QString::number(refusal.rate, 'g', 7));
     }
     return translated(kind, kNotARateFile);
 }

@@ -1,6 +1,7 @@
 #include "controls/text_lock.h"
 
 #include "controls/entry_rules.h"
+#include "controls/number_alignment.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -65,6 +66,7 @@ TextLock::TextLock(QWidget* parent) : QWidget(parent), m_text1(new QLineEdit(thi
     // The keys it refuses make no sound or sign, so a screen reader user is told up front.
     m_text1->setAccessibleDescription(tr("Only digits, space, point and minus are accepted"));
     m_text1->installEventFilter(this);
+    AlignNumbersToReadingStart(*m_text1);
     setFocusProxy(m_text1);
 }
 

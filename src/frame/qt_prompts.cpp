@@ -2,9 +2,12 @@
 
 #include "frame/placement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -50,17 +53,31 @@ void makeRoomForTitle(QDialog& dialog) {
     layout->activate();
 }
 
-// A dialog wide enough for its title and centred over the window the user sees, or else the
-// screen: Qt centres a dialog over its parent even while that is not on screen. Both are done as
-// it is about to appear, when it has its layout and size.
+// Right to left, styles draw a dialog button's icon at its right and push the label past the
+// left edge of a button sized for both, cutting its last letter. The label alone says what the
+// button does, so there the buttons go without their icons.
+void dropButtonIconsRightToLeft(QDialog& dialog) {
+    if (!dialog.isRightToLeft())
+        return;
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons())
+            button->setIcon(QIcon());
+    }
+}
+
+// A dialog with whole button labels, wide enough for its title and centred over the window the user
+// sees, or else the screen: Qt centres a dialog over its parent even while that is not on screen.
+// Both are done as it is about to appear, when it has its layout and size.
 template <class Dialog> class PlacedDialog final : public Dialog {
 public:
     using Dialog::Dialog;
 
 protected:
     void showEvent(QShowEvent* event) override {
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            dropButtonIconsRightToLeft(*this);
             makeRoomForTitle(*this);
+        }
         Dialog::showEvent(event);
         if (event->spontaneous())
             return;

@@ -14,9 +14,6 @@ namespace {
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
-// The language the texts are shown in, whose dates the program writes.
-QLocale interfaceLocale(QLocale::English, QLocale::UnitedStates);
-
 const QString kOwnName = QStringLiteral("converterTranslation");
 const QString kQtName = QStringLiteral("qtTranslation");
 
@@ -48,7 +45,6 @@ QString installTranslations(const QLocale& locale) {
         own->load(QStringLiteral("converter_en"), folder))
         QCoreApplication::installTranslator(own);
     const QString language = own->language();
-    interfaceLocale = QLocale(language);
 
     // English needs nothing of Qt's: its texts are English already.
     if (!language.startsWith(QLatin1String("en"))) {
@@ -62,11 +58,9 @@ QString installTranslations(const QLocale& locale) {
     return language;
 }
 
-QString ShortDayText(QDate day) {
-    QString format = interfaceLocale.dateFormat(QLocale::ShortFormat);
-    // A year in two digits leaves the century to guess.
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    // QDate's own formatting writes the digits 0-9, as the rest of the program does.
-    return day.toString(format);
+QString installedLanguage() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    const auto* own =
+        app ? app->findChild<QTranslator*>(kOwnName, Qt::FindDirectChildrenOnly) : nullptr;
+    return own ? own->language() : QString();
 }

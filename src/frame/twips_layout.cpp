@@ -48,8 +48,24 @@ QSize chromeOf(const QWidget& control) {
     if (qobject_cast<const QPushButton*>(&control))
         return {2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control), 4};
     if (qobject_cast<const QLineEdit*>(&control))
-        return {0, 4};
+        // The frame, the box's own margin of two pixels each side, and the caret.
+        return {2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control) + 5, 4};
     return {0, 0};
+}
+
+// The longest entry a box of limited length takes, in its widest digits: a number box must show
+// every digit it lets the user type, whatever the language of the captions around it.
+QString longestEntry(const QLineEdit& box) {
+    constexpr int kUnlimited = 32767; // QLineEdit's own limit
+    if (box.maxLength() >= kUnlimited)
+        return QString();
+    const QFontMetrics metrics(box.font());
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    return QString(box.maxLength(), widest);
 }
 
 } // namespace
@@ -66,7 +82,9 @@ double scaleNeededFor(const QWidget& control, const Twips& place) {
     QString caption;
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         caption = visibleCaption(button->text());
-    else if (!qobject_cast<const QLineEdit*>(&control) && !qobject_cast<const QLabel*>(&control))
+    else if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        caption = longestEntry(*box);
+    else if (!qobject_cast<const QLabel*>(&control))
         return 1.0;
     if (sizedToText(control))
         return 1.0;

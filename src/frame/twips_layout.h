@@ -32,7 +32,7 @@ int twipsToPixels(int twips, double scale = 1.0);
 QRect twipsToPixels(const Twips& rect, double scale = 1.0);
 
 // The factor by which a control's design place must grow for its caption, in the control's own
-// font, to fit; 1 or more.
+// font, to fit, or a text box of limited length for its longest entry; 1 or more.
 double scaleNeededFor(const QWidget& control, const Twips& place);
 
 class TwipsLayout {

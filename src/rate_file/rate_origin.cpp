@@ -1,7 +1,7 @@
 #include "rate_file/rate_origin.h"
 
 #include "frame/qt_text.h"
-#include "frame/translations.h"
+#include "frame/shown_text.h"
 #include "numeric/numeric_text.h"
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
@@ -44,21 +44,21 @@ RateOrigin RateOrigin::Fetched(RateBank bank, QDate day, float rate) {
 }
 
 QString OriginText(const RateOrigin& origin) {
-    const QString day = ShortDayText(origin.day);
+    const QString day = ShortDateText(origin.day);
     switch (origin.kind) {
     case RateOrigin::Kind::BankOfIsrael:
-        //: %1 is the day the bank published the rate for, as 12/11/2026.
+        //: %1 is the day the bank published the rate for, as 2026-12-11.
         return QCoreApplication::translate("RateOrigin", "Bank of Israel representative rate of %1")
             .arg(day);
     case RateOrigin::Kind::EuropeanCentralBank:
-        //: %1 is the day the bank published the rate for, as 12/11/2026.
+        //: %1 is the day the bank published the rate for, as 2026-12-11.
         return QCoreApplication::translate("RateOrigin",
                                            "European Central Bank reference rate of %1")
             .arg(day);
     case RateOrigin::Kind::ByHand:
         break;
     }
-    //: %1 is the day the user entered the rate, as 12/12/2026.
+    //: %1 is the day the user entered the rate, as 2026-12-12.
     return QCoreApplication::translate("RateOrigin", "Entered by hand on %1").arg(day);
 }
 

@@ -26,9 +26,9 @@ struct RateOrigin {
     static RateOrigin Fetched(RateBank bank, QDate day, float rate);
 };
 
-// "Bank of Israel representative rate of 12/11/2026", "European Central Bank reference rate of
-// 12/11/2026" or "Entered by hand on 12/12/2026", in the user's language, the day written as it
-// writes dates in short.
+// "Bank of Israel representative rate of 2026-12-11", "European Central Bank reference rate of
+// 2026-12-11" or "Entered by hand on 2026-12-12", in the user's language, with the day in its
+// short form (13.12.2026 in Hebrew).
 QString OriginText(const RateOrigin& origin);
 
 // The origin file beside the CC.ini at ratePath.

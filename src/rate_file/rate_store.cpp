@@ -3,6 +3,7 @@
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
 #include "rate_file/rate_path.h"
+#include "frame/shown_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,7 +49,7 @@ RateFiles RateFilesIn(const QString& folder) {
 }
 
 QString RatePathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return PathText(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 StoredRate ReadRateFile(const std::string& path) {

@@ -27,7 +27,7 @@ RateFiles ChooseRateFiles(const std::string& programFolder, const std::string& u
 // CC.ini in folder.
 RateFiles RateFilesIn(const QString& folder);
 
-// path as a text to show.
+// path as a text to show, its folders in order in a right-to-left window too.
 QString RatePathText(const std::string& path);
 
 struct StoredRate {

@@ -1,5 +1,6 @@
 #include "temperature/form1.h"
 
+#include "controls/number_alignment.h"
 #include "controls/text_lock.h"
 #include "frame/numeric_error_text.h"
 #include "frame/prompts.h"
@@ -94,6 +95,7 @@ Form1::Form1(Prompts& prompts, QWidget* parent) : QMainWindow(parent), m_prompts
     m_text1 = new QLineEdit(frame.surface);
     nameControl(*m_text1, "Text1");
     m_text1->setReadOnly(true);
+    AlignNumbersToReadingStart(*m_text1);
     m_text1->setAccessibleName(tr("Converted temperature"));
     m_text1->setAccessibleDescription(
         tr("Result of the last conversion, to two decimal places; read-only"));

@@ -1,5 +1,6 @@
 #include "time/form2.h"
 
+#include "controls/number_alignment.h"
 #include "frame/prompts.h"
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
@@ -122,6 +123,7 @@ void Form2::buildNumberToTime() {
     m_label2 = add(m_frame, new QLabel(tr("Number here:"), surface), kLabel2, "Label2");
     m_text1 = add(m_frame, new QLineEdit(surface), kText1, "Text1");
     m_text1->setMaxLength(kText1MaxLength);
+    AlignNumbersToReadingStart(*m_text1);
     m_text1->setAccessibleName(tr("Seconds to convert"));
     m_text1->setAccessibleDescription(tr("A number of seconds, at least 1"));
     m_text1->setToolTip(calendarNote());
@@ -155,6 +157,7 @@ void Form2::buildTimeToNumber() {
         m_check1[i]->setToolTip(calendarNote());
         m_text2[i] = add(m_frame, new QLineEdit(surface), rowPlace(kText2Row0, i), "Text2", index);
         m_text2[i]->setMaxLength(i == kDaysRow ? 1 : 2);
+        AlignNumbersToReadingStart(*m_text2[i]);
         //: The name of the amount box beside a unit, as "Years amount".
         m_text2[i]->setAccessibleName(tr("%1 amount").arg(caption));
         //: %1 is the unit ("years"), %2 the largest amount.

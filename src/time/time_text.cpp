@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,29 +58,41 @@ QString translated(const char* text, const char* comment = nullptr, int n = -1) 
     return QCoreApplication::translate("TimeText", text, comment, n);
 }
 
-QString countOf(std::size_t unit, std::int32_t count) {
-    const UnitTexts& texts = kUnitTexts[unit];
-    if (count == 2)
-        return translated(texts.two.source, texts.two.comment);
-    return translated(texts.counted, nullptr, count);
+// The join before the last count, where many languages say "and"; some write it differently
+// before a count in figures ("and 39 seconds") and before one in words ("and one second").
+QString lastJoin(const QString& part) {
+    const auto firstShown = std::find_if(part.cbegin(), part.cend(), [](QChar c) {
+        return c.category() != QChar::Other_Format; // past any isolate around the figures
+    });
+    if (firstShown != part.cend() && firstShown->isDigit())
+        //: Joins the last count of a time, written in figures, to those before it: "1 hour, 2
+        //: Minutes". A language that says "and" before the last count writes it here.
+        return QCoreApplication::translate("TimeText", "%1, %2", "last count, in figures");
+    //: Joins the last count of a time, written in words, to those before it: "1 hour, one
+    //: Minute" where a language spells the count out. A language that says "and" before the last
+    //: count writes it here.
+    return QCoreApplication::translate("TimeText", "%1, %2", "last count, in words");
 }
 
 } // namespace
 
 QString BreakdownSentence(std::int32_t total) {
     const timecore::UnitCounts counts = timecore::CountUnits(total);
-    QString sentence;
+    QStringList parts;
     for (std::size_t unit = 0; unit < counts.size(); ++unit) {
-        if (counts[unit] == 0)
-            continue;
-        const QString part = countOf(unit, counts[unit]);
-        //: Joins the counts of a time, largest first: "1 year, 2 months".
-        sentence = sentence.isEmpty()
-                       ? part
+        if (counts[unit] != 0)
+            parts.append(CountText(unit, counts[unit]));
+    }
+    if (parts.isEmpty())
+        return QString(); // nothing to break down, and nothing to close
+    QString sentence = parts.takeFirst();
+    while (!parts.isEmpty()) {
+        const QString part = parts.takeFirst();
+        sentence = parts.isEmpty()
+                       ? lastJoin(part).arg(sentence, part)
+                       //: Joins the counts of a time, largest first: "1 year, 2 months".
                        : QCoreApplication::translate("TimeText", "%1, %2").arg(sentence, part);
     }
-    if (sentence.isEmpty())
-        return sentence; // nothing to break down, and nothing to close
     //: Closes the counts of a time into a sentence.
     return QCoreApplication::translate("TimeText", "%1.").arg(sentence);
 }
@@ -104,6 +117,13 @@ QString ErrsMessage(int errNum, const QString& amount) {
 
 QString TotalTooBigMessage() {
     return ErrorText(QCoreApplication::translate("TimeText", "The total is too big to convert."));
+}
+
+QString CountText(std::size_t unit, std::int32_t count) {
+    const UnitTexts& texts = kUnitTexts.at(unit);
+    if (count == 2)
+        return translated(texts.two.source, texts.two.comment);
+    return translated(texts.counted, nullptr, count);
 }
 
 QString UnitCaption(std::size_t unit) {

@@ -12,6 +12,9 @@
 // sentence closed. A total below 1 gives the empty text.
 QString BreakdownSentence(std::int32_t total);
 
+// A count of a unit, as the sentence writes it: "2 years" for unit 0, the year, and count 2.
+QString CountText(std::size_t unit, std::int32_t count);
+
 // The message of error errNum, 0 to 8, starting with "Error!" and a blank line; line breaks are
 // CR LF. Errors 0 to 6 report amount, the text of row errNum, as out of that row's range; 7 is an
 // unusable seconds entry; 8 is nothing to add up.

@@ -8,7 +8,7 @@ Run with Debian's /usr/bin/python3 (pyatspi), inside the D-Bus session of the ac
 with DISPLAY set. Its first argument names a file it creates once it listens; start the program
 (with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1) only then, as a screen reader runs before the programs
 it reads: the program learns at its start which events anyone listens to. Its second argument is
-the language the program was started in, "en" (the default) or "he": the walk finds every control
+the language the program was started in, "en" (the default), "he" or "ar": the walk finds every control
 by its name in that language and expects the results written in it.
 """
 
@@ -56,33 +56,65 @@ TEXTS = {
     "he": {
         "temperature window": "ממיר טמפרטורה",
         "temperature input": "טמפרטורה להמרה",
-        "input description": "מתקבלים רק ספרות, רווח, נקודה וסימן מינוס",
+        "input description": "ניתן להקליד רק ספרות, רווח, נקודה וסימן מינוס",
         "celsius to fahrenheit": "מצלזיוס לפרנהייט",
-        "convert": "המר",
+        "convert": "המרה",
         "convert temperature description": "ממיר את הטמפרטורה בכיוון שנבחר",
         "temperature result": "הטמפרטורה לאחר ההמרה",
-        "copy": "העתק ללוח",
+        "copy": "העתקה ללוח",
         "temperature menu item": "ממיר טמפרטורה",
-        "time menu item": "ממיר מספרים לזמן",
+        "time menu item": "ממיר מספר לזמן",
         "number to time mode": "ממיר מספר לזמן",
         "time to number mode": "ממיר זמן למספר",
-        "currency menu item": "ממיר מטבע",
+        "currency menu item": "ממיר מטבעות",
         "exit": "יציאה",
         "time window": "ממיר מספר לזמן",
         "seconds input": "שניות להמרה",
         "seconds description": "מספר שניות, לפחות 1",
-        "breakdown of 3661": "שעה אחת, דקה אחת, שנייה אחת.",
-        "no seconds": "יש להזין ערך להמרה",
+        "breakdown of 3661": "שעה\u00a0אחת, דקה\u00a0אחת ושנייה\u00a0אחת.",
+        "no seconds": "לא הוזן ערך להמרה",
         "ok": "אישור",
         "rate prompt title": "שער מטבע חדש",
         "rate prompt": "נא להזין שער מטבע חדש",
-        "currency window": "ממיר מטבע",
+        "currency window": "ממיר מטבעות",
         "rate of 4.21": "השער הנוכחי: " + LRI + "1" + PDI + " $ = " + LRI + "4.21" + PDI
                         + " \u20aa",
         "amount input": "סכום להמרה",
         "change": "שינוי שער המטבע",
         "change description": "מבקש שער חדש: כמה שקלים חדשים שווה דולר אמריקאי אחד",
-        "100 dollars": "ערך מומר: " + LRI + "100" + PDI + " $ = " + LRI + "421" + PDI
+        "100 dollars": "תוצאת ההמרה: " + LRI + "100" + PDI + " $ = " + LRI + "421" + PDI
+                       + " \u20aa",
+    },
+    "ar": {
+        "temperature window": "محوّل درجات الحرارة",
+        "temperature input": "درجة الحرارة المراد تحويلها",
+        "input description": "لا تُقبل إلا الأرقام والمسافة والنقطة وعلامة الناقص",
+        "celsius to fahrenheit": "من سلسيوس إلى فهرنهايت",
+        "convert": "تحويل",
+        "convert temperature description": "يحوّل درجة الحرارة في الاتجاه المختار",
+        "temperature result": "درجة الحرارة بعد التحويل",
+        "copy": "نسخ إلى الحافظة",
+        "temperature menu item": "محوّل درجات الحرارة",
+        "time menu item": "محوّل العدد إلى وقت",
+        "number to time mode": "محوّل العدد إلى وقت",
+        "time to number mode": "محوّل الوقت إلى عدد",
+        "currency menu item": "محوّل العملات",
+        "exit": "خروج",
+        "time window": "محوّل العدد إلى وقت",
+        "seconds input": "الثواني المراد تحويلها",
+        "seconds description": "عدد من الثواني، 1 على الأقل",
+        "breakdown of 3661": "ساعة\u00a0واحدة، دقيقة\u00a0واحدة وثانية\u00a0واحدة.",
+        "no seconds": "لم تُدخَل قيمة لتحويلها",
+        "ok": "حسنًا",
+        "rate prompt title": "سعر صرف جديد",
+        "rate prompt": "يُرجى إدخال سعر صرف جديد",
+        "currency window": "محوّل العملات",
+        "rate of 4.21": "سعر الصرف الحالي: " + LRI + "1" + PDI + " $ = " + LRI + "4.21" + PDI
+                        + " \u20aa",
+        "amount input": "المبلغ المراد تحويله",
+        "change": "تغيير سعر الصرف",
+        "change description": "يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الدولار الأمريكي الواحد",
+        "100 dollars": "نتيجة التحويل: " + LRI + "100" + PDI + " $ = " + LRI + "421" + PDI
                        + " \u20aa",
     },
 }

@@ -1,5 +1,6 @@
 // The currency window's sentences in English, the language they are written in, and in Hebrew,
-// where every number keeps its sign and its place beside its currency.
+// Arabic and Russian: right to left every number keeps its sign and its place beside its
+// currency, and no line breaks between a Russian number and its sign.
 
 #include "currency/currency_sentences.h"
 #include "frame/translations.h"
@@ -36,6 +37,13 @@ void CurrencySentencesTest::showsTheRate_data() {
     QTest::newRow("he -4.21") << "he" << -4.21f << hebrew.arg(isolated(QStringLiteral("-4.21")));
     QTest::newRow("he 12345678") << "he" << 12345678.0f
                                  << hebrew.arg(isolated(QStringLiteral("1.234568E+07")));
+
+    const QString arabic = QStringLiteral("سعر الصرف الحالي: ") + isolated(QStringLiteral("1")) +
+                           QStringLiteral(" $ = %1 ₪");
+    QTest::newRow("ar 4.21") << "ar" << 4.21f << arabic.arg(isolated(QStringLiteral("4.21")));
+    QTest::newRow("ar -4.21") << "ar" << -4.21f << arabic.arg(isolated(QStringLiteral("-4.21")));
+    QTest::newRow("ru 4.21") << "ru" << 4.21f
+                             << QStringLiteral("Текущий курс: 1\u00a0$ = 4.21\u00a0₪");
 }
 
 void CurrencySentencesTest::showsTheRate() {
@@ -74,7 +82,7 @@ void CurrencySentencesTest::showsTheConvertedAmount_data() {
 
     const auto hebrew = [](const char* amount, const char* from, const char* converted,
                            const char* to) {
-        return QStringLiteral("ערך מומר: ") + isolated(QString::fromUtf8(amount)) + u' ' +
+        return QStringLiteral("תוצאת ההמרה: ") + isolated(QString::fromUtf8(amount)) + u' ' +
                QString::fromUtf8(from) + QStringLiteral(" = ") +
                isolated(QString::fromUtf8(converted)) + u' ' + QString::fromUtf8(to);
     };
@@ -82,6 +90,14 @@ void CurrencySentencesTest::showsTheConvertedAmount_data() {
     row("he", toShekels, 4.21f, " 1 0 ", hebrew(" 1 0 ", "$", "42.1", "₪"));
     row("he", toDollars, 4.21f, "1000000", hebrew("1000000", "₪", "237,529.69", "$"));
     row("he", toDollars, 0.5f, "-2", hebrew("-2", "₪", "-4", "$"));
+    row("ar", toShekels, 3.8f, "2.5",
+        QStringLiteral("نتيجة التحويل: ") + isolated(QStringLiteral("2.5")) +
+            QStringLiteral(" $ = ") + isolated(QStringLiteral("9.5")) + QStringLiteral(" ₪"));
+    row("ar", toDollars, 0.5f, "-2",
+        QStringLiteral("نتيجة التحويل: ") + isolated(QStringLiteral("-2")) +
+            QStringLiteral(" ₪ = ") + isolated(QStringLiteral("-4")) + QStringLiteral(" $"));
+    row("ru", toDollars, 4.21f, "1000000",
+        QStringLiteral("Результат пересчёта: 1000000\u00a0₪ = 237,529.69\u00a0$"));
 }
 
 void CurrencySentencesTest::showsTheConvertedAmount() {

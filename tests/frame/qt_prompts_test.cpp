@@ -1,13 +1,16 @@
 // The real message box and input prompt, closed by a zero-delay timer the way a user would.
 
 #include "frame/qt_prompts.h"
+#include "frame/translations.h"
 #include "when_modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
 
@@ -45,6 +48,17 @@ ShownDialog showDialog(Dialog dialog, const QString& title, QWidget* parent) {
     return shown;
 }
 
+// A desktop theme that gives dialog buttons icons, as many do; the offscreen platform gives none.
+class ButtonIconsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Dialog)
@@ -60,6 +74,8 @@ private slots:
     void dialogsAppearOverTheWindowOnScreen();
     void dialogsAreWideEnoughForTheirTitle_data();
     void dialogsAreWideEnoughForTheirTitle();
+    void buttonsShowTheirWholeLabel_data();
+    void buttonsShowTheirWholeLabel();
 };
 
 void QtPromptsTest::messageShowsLineBreaksTitleAndIcon() {
@@ -163,6 +179,52 @@ void QtPromptsTest::dialogsAreWideEnoughForTheirTitle() {
     const ShownDialog shown = showDialog(dialog, title, nullptr);
     QCOMPARE_GE(shown.width, metrics.horizontalAdvance(title) + 8 * metrics.height());
     QVERIFY(shown.keptWidth);
+}
+
+void QtPromptsTest::buttonsShowTheirWholeLabel_data() {
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "he", "ar", "ru"}) {
+        QTest::addRow("message, %s", language) << Dialog::Message << language;
+        QTest::addRow("prompt, %s", language) << Dialog::Prompt << language;
+    }
+}
+
+// Each button holds its label, and its icon beside it where it has one. Right to left the style
+// would draw the icon over the label's room, so there a button has none.
+void QtPromptsTest::buttonsShowTheirWholeLabel() {
+    QFETCH(Dialog, dialog);
+    QFETCH(QString, language);
+    QApplication::setStyle(new ButtonIconsStyle);
+    installTranslations(QLocale(language));
+    QStringList cut;
+    whenModal([&cut](QWidget* modal) {
+        const QStyle* style = modal->style();
+        for (const QAbstractButton* button :
+             modal->findChild<QDialogButtonBox*>()->findChildren<QAbstractButton*>()) {
+            if (button->isRightToLeft() && !button->icon().isNull())
+                cut.append(button->text() + QStringLiteral(" has an icon right to left"));
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + icon +
+                               2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            if (button->width() < needed)
+                cut.append(QStringLiteral("%1 is %2 pixels wide of %3")
+                               .arg(button->text())
+                               .arg(button->width())
+                               .arg(needed));
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    QtPrompts prompts;
+    if (dialog == Dialog::Message)
+        prompts.showMessage(nullptr, QStringLiteral("Error"), QStringLiteral("6: Overflow"),
+                            Prompts::Icon::Critical);
+    else
+        (void)prompts.askText(nullptr, QStringLiteral("Enter new currency please"),
+                              QStringLiteral("New Currency"), QString());
+    installTranslations(QLocale(QLocale::English));
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(QtPromptsTest)

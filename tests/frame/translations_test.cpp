@@ -1,5 +1,5 @@
 // The language the program is shown in: the best match among the languages asked for, English
-// when none matches, and with Hebrew also Qt's own texts and the right-to-left layout.
+// when none matches, with Qt's own texts, and right to left for Hebrew and Arabic.
 
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
@@ -34,6 +34,10 @@ void TranslationsTest::choosesTheLanguageAskedFor_data() {
                                           << "en" << Qt::LeftToRight;
     QTest::newRow("Hebrew again") << "he"
                                   << "he" << Qt::RightToLeft;
+    QTest::newRow("Arabic of Egypt") << "ar_EG"
+                                     << "ar" << Qt::RightToLeft;
+    QTest::newRow("Russian after Arabic") << "ru_RU"
+                                          << "ru" << Qt::LeftToRight;
     QTest::newRow("a language without a translation") << "fr_FR"
                                                       << "en" << Qt::LeftToRight;
     QTest::newRow("no language at all") << "C"
@@ -51,15 +55,23 @@ void TranslationsTest::choosesTheLanguageAskedFor() {
 void TranslationsTest::qtsOwnButtonsSpeakTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("cancel");
     QTest::newRow("en") << "en"
-                        << "OK";
-    QTest::newRow("he") << "he" << QStringLiteral("אישור");
+                        << "OK"
+                        << "Cancel";
+    QTest::newRow("he") << "he" << QStringLiteral("אישור") << QStringLiteral("ביטול");
+    QTest::newRow("ar") << "ar" << QStringLiteral("حسنًا") << QStringLiteral("ألغِ");
+    // Russian keeps Qt's "OK".
+    QTest::newRow("ru") << "ru"
+                        << "OK" << QStringLiteral("Отмена");
 }
 
 void TranslationsTest::qtsOwnButtonsSpeakTheLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, ok);
+    QFETCH(QString, cancel);
     installTranslations(QLocale(language));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     QString shown;
     whenModal([&shown](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);

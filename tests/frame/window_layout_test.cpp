@@ -1,6 +1,7 @@
 // Geometry of the three windows: design twips become pixels, and at whatever font the desktop
-// uses, in English and in Hebrew, no caption is cut and no two controls overlap. Right to left
-// every window is the mirror image of itself left to right.
+// uses, in every language, no caption is cut, no two controls overlap and every number box shows
+// the longest entry it takes. Right to left every window is the mirror image of itself left to
+// right, and an empty number box waits at its right edge.
 
 #include "frame/twips_layout.h"
 #include "running_program.h"
@@ -86,6 +87,64 @@ void showLongestResult(QMainWindow& window, WindowId id, const QString& mode) {
         }
         click(QStringLiteral("Command3"));
     }
+}
+
+// The text boxes of the controls, the box inside a numeric-entry field included.
+QList<QLineEdit*> boxesOf(const QList<QWidget*>& controls) {
+    QList<QLineEdit*> boxes;
+    for (QWidget* control : controls) {
+        if (auto* box =
+                qobject_cast<QLineEdit*>(control->focusProxy() ? control->focusProxy() : control))
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+// Where the caret of the box is drawn, once the box has laid out its text.
+QRect caretOf(QLineEdit& box) {
+    (void)box.grab();
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+}
+
+// An empty box puts its caret at the edge the window reads from.
+QString caretMisplaced(QLineEdit& box) {
+    if (!box.text().isEmpty())
+        return QString();
+    const QRect caret = caretOf(box);
+    const bool atRight = caret.center().x() > box.width() / 2;
+    if (atRight == box.isRightToLeft())
+        return QString();
+    return QStringLiteral("%1's empty caret is at x %2 of %3")
+        .arg(box.objectName())
+        .arg(caret.x())
+        .arg(box.width());
+}
+
+// A box of limited length shows its longest entry, in its widest digits, without scrolling: the
+// caret moves from the first digit to past the last by the whole width of the text.
+QString longestEntryCut(QLineEdit& box) {
+    if (box.maxLength() >= 32767)
+        return QString();
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (box.fontMetrics().horizontalAdvance(QLatin1Char(digit)) >
+            box.fontMetrics().horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    const QString entry(box.maxLength(), widest);
+    box.setText(entry);
+    box.setCursorPosition(0);
+    const int start = caretOf(box).x();
+    box.setCursorPosition(entry.size());
+    const int shown = caretOf(box).x() - start;
+    const int needed = box.fontMetrics().horizontalAdvance(entry);
+    if (shown == needed)
+        return QString();
+    return QStringLiteral("%1 shows %2 px of its %3 px entry %4")
+        .arg(box.objectName())
+        .arg(shown)
+        .arg(needed)
+        .arg(entry);
 }
 
 // Shows a window of a running program and triggers the menu items given, in order.
@@ -333,6 +392,14 @@ void WindowLayoutTest::captionsFitAndControlsDoNotOverlap() {
                      qPrintable(name + " overlaps " + other->objectName()));
         }
     }
+    if (!longestResult) {
+        for (QLineEdit* box : boxesOf(controls)) {
+            const QString misplaced = caretMisplaced(*box);
+            QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+            const QString cut = longestEntryCut(*box);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+    }
     QVERIFY(program.watchdog.closedDialogs.isEmpty());
     QVERIFY(program.prompts.messages.isEmpty());
 }
@@ -345,7 +412,7 @@ void WindowLayoutTest::rightToLeftMirrorsEveryWindow_data() {
     // Read right to left; the same language left to right gives the places mirrored.
     QTest::addColumn<Reading>("reading");
     const QStringList timeToNumber{QStringLiteral("mnuTN")};
-    for (const Reading& reading : {kMirroredEnglish, kHebrew}) {
+    for (const Reading& reading : {kMirroredEnglish, kHebrew, kArabic}) {
         const char* suffix = reading.rowSuffix;
         QTest::addRow("temperature%s", suffix)
             << WindowId::Form1 << QStringList() << QString() << reading;
@@ -403,6 +470,7 @@ void WindowLayoutTest::indicatorsAndMenusStandOnTheRightInRightToLeft_data() {
     QTest::addColumn<Reading>("reading");
     QTest::newRow("English, right to left") << kMirroredEnglish;
     QTest::newRow("Hebrew") << kHebrew;
+    QTest::newRow("Arabic") << kArabic;
 }
 
 // The toolkit mirrors what the layout does not place: indicators stand on the right of their

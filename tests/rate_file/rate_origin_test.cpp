@@ -104,11 +104,11 @@ void RateOriginTest::saysTheOriginInTheUsersLanguage_data() {
         QTest::newRow(name) << QString::fromLatin1(language) << kind << text;
     };
     row("English, Bank of Israel", "en", RateOrigin::Kind::BankOfIsrael,
-        QStringLiteral("Bank of Israel representative rate of 12/11/2026"));
+        QStringLiteral("Bank of Israel representative rate of 2026-12-11"));
     row("English, European Central Bank", "en", RateOrigin::Kind::EuropeanCentralBank,
-        QStringLiteral("European Central Bank reference rate of 12/11/2026"));
+        QStringLiteral("European Central Bank reference rate of 2026-12-11"));
     row("English, by hand", "en", RateOrigin::Kind::ByHand,
-        QStringLiteral("Entered by hand on 12/11/2026"));
+        QStringLiteral("Entered by hand on 2026-12-11"));
     // Day first, as Hebrew writes dates; the date kept left to right inside the sentence.
     row("Hebrew, Bank of Israel", "he", RateOrigin::Kind::BankOfIsrael,
         QStringLiteral("השער היציג של בנק ישראל ליום \u206611.12.2026\u2069"));

@@ -48,15 +48,21 @@ struct Reading {
     // Qt::LayoutDirectionAuto leaves the direction to the translation, as the program does.
     Qt::LayoutDirection direction;
 
-    bool rightToLeft() const { return direction == Qt::RightToLeft || language == QLocale::Hebrew; }
+    bool rightToLeft() const {
+        return direction == Qt::RightToLeft || language == QLocale::Hebrew ||
+               language == QLocale::Arabic;
+    }
 };
 
 // English as written; English turned right to left, whose longer captions try the mirrored
-// windows harder than Hebrew's; and Hebrew, turned right to left by its translation.
+// windows harder than Hebrew's; Hebrew and Arabic, turned right to left by their translations;
+// and Russian, whose captions are the longest.
 inline constexpr Reading kEnglish{"", QLocale::English, Qt::LeftToRight};
 inline constexpr Reading kMirroredEnglish{", right to left", QLocale::English, Qt::RightToLeft};
 inline constexpr Reading kHebrew{", Hebrew", QLocale::Hebrew, Qt::LayoutDirectionAuto};
-inline constexpr Reading kReadings[] = {kEnglish, kMirroredEnglish, kHebrew};
+inline constexpr Reading kArabic{", Arabic", QLocale::Arabic, Qt::LayoutDirectionAuto};
+inline constexpr Reading kRussian{", Russian", QLocale::Russian, Qt::LayoutDirectionAuto};
+inline constexpr Reading kReadings[] = {kEnglish, kMirroredEnglish, kHebrew, kArabic, kRussian};
 
 // Runs the program read this way.
 std::unique_ptr<RunningProgram> runIn(const Reading& reading);

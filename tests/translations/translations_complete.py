@@ -2,7 +2,8 @@
 
 A text the program shows that has no translation, or a translation its tools have marked
 unfinished, obsolete or vanished, fails; so does a translation that drops or adds a placeholder
-(%1, %2, ...) of its text. lupdate is run over the sources into a copy of each file first, so a
+(%1, %2, ...) of its text, and a counted text without exactly one form for each plural form of
+its language as Qt counts them (Hebrew 2, Russian 3, Arabic 6). lupdate is run over the sources into a copy of each file first, so a
 text added to the sources and never collected for translation fails as well.
 
 English is the language the texts are written in: its file holds only the plural forms.
@@ -65,6 +66,33 @@ def problems_of(path):
     return root, problems
 
 
+def plural_forms(lupdate, src_dir, language, scratch):
+    """How many plural forms Qt gives the language: lupdate writes that many empty forms for each
+    counted text of a new file."""
+    fresh = pathlib.Path(scratch) / ("fresh_%s.ts" % language)
+    fresh.write_text('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
+                     '<TS version="2.1" language="%s"></TS>\n' % language, encoding="utf-8")
+    subprocess.run([lupdate, "-silent", "-locations", "none", src_dir, "-ts", str(fresh)],
+                   check=True, capture_output=True)
+    counts = {len(m.find("translation").findall("numerusform"))
+              for m in ET.parse(fresh).getroot().iter("message") if m.get("numerus") == "yes"}
+    return counts.pop() if len(counts) == 1 else None
+
+
+def numerus_problems(path, root, wanted):
+    problems = []
+    for context in root.findall("context"):
+        for message in context.findall("message"):
+            if message.get("numerus") != "yes" or message.find("translation") is None:
+                continue
+            forms = message.find("translation").findall("numerusform")
+            if len(forms) != wanted:
+                problems.append("%s: %s %r has %d plural forms, its language %d"
+                                % (path.name, context.findtext("name"),
+                                   text_of(message.find("source")), len(forms), wanted))
+    return problems
+
+
 def main(lupdate, src_dir, ts_dir):
     ts_files = sorted(pathlib.Path(ts_dir).glob("*.ts"))
     if not ts_files:
@@ -75,6 +103,11 @@ def main(lupdate, src_dir, ts_dir):
         for ts in ts_files:
             root, found = problems_of(ts)
             problems += found
+            wanted = plural_forms(lupdate, src_dir, root.get("language", ""), scratch)
+            if wanted is None:
+                problems.append("%s: lupdate gave no plural forms for its language" % ts.name)
+            else:
+                problems += numerus_problems(ts, root, wanted)
             if root.get("language", "").startswith("en"):
                 options = ["-pluralonly"]
             else:

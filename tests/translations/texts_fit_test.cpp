@@ -1,0 +1,165 @@
+// Each language's longest texts fit where the program shows them: the longest breakdown in the
+// time window's result, the caption of the longest rate in the currency window, and every error
+// box, shown as the program shows it. CMake runs it again at a desktop scale factor of 2.
+
+#include "frame/qt_prompts.h"
+#include "rate_file/rate_keeping.h"
+#include "running_program.h"
+#include "time/time_breakdown.h"
+#include "time/time_text.h"
+#include "time/time_units.h"
+#include "when_modal.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdint>
+#include <limits>
+
+Q_DECLARE_METATYPE(Reading)
+
+namespace {
+
+// What of the label's text it does not show: a wrapped text needs more lines than its height
+// holds, or a word, which is not broken, is wider than the label; a text that is not wrapped has
+// a line wider than the label or more lines than its height.
+QString cutText(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QString text = label.text();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList pieces =
+        label.wordWrap() ? text.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts)
+                         : lines;
+    for (const QString& piece : pieces) {
+        if (metrics.horizontalAdvance(piece) > label.width())
+            return QStringLiteral("'%1' is wider than its %2 px").arg(piece).arg(label.width());
+    }
+    const int height = label.wordWrap() ? label.heightForWidth(label.width())
+                                        : int(lines.size()) * metrics.lineSpacing();
+    if (height > label.height())
+        return QStringLiteral("'%1' needs %2 px of height, has %3")
+            .arg(text)
+            .arg(height)
+            .arg(label.height());
+    return QString();
+}
+
+// The total of seconds whose breakdown is the widest in the language: each unit at its widest
+// count, from 1 to the largest that a total of seconds the window takes can hold.
+std::int32_t widestBreakdown(const QFontMetrics& metrics) {
+    // 72 years and the largest of every smaller unit still fit a 32-bit count of seconds.
+    constexpr std::int32_t kLargest[] = {72, 11, 3, 6, 23, 59, 59};
+    std::int64_t total = 0;
+    for (std::size_t unit = 0; unit < timecore::kUnitCount; ++unit) {
+        std::int32_t widest = 1;
+        for (std::int32_t count = 1; count <= kLargest[unit]; ++count) {
+            if (metrics.horizontalAdvance(CountText(unit, count)) >
+                metrics.horizontalAdvance(CountText(unit, widest)))
+                widest = count;
+        }
+        total += std::int64_t{widest} * timecore::kTimeUnits[unit].seconds;
+    }
+    Q_ASSERT(total <= std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(total);
+}
+
+// Shows each message in the real message box and gives what of it does not fit.
+QStringList cutInBoxes(const QString& title, const QStringList& messages) {
+    QStringList cut;
+    for (const QString& message : messages) {
+        whenModal([&cut](QWidget* modal) {
+            const QRect screen = modal->screen()->availableGeometry();
+            if (!screen.contains(modal->frameGeometry()))
+                cut.append(QStringLiteral("a box leaves the screen"));
+            const auto* text = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (const QString problem = cutText(*text); !problem.isEmpty())
+                cut.append(problem);
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        QtPrompts().showMessage(nullptr, title, message, Prompts::Icon::Critical);
+    }
+    return cut;
+}
+
+} // namespace
+
+class TextsFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theLongestBreakdownFits_data() { languages(); }
+    void theLongestBreakdownFits();
+    void theLongestRateCaptionFits_data() { languages(); }
+    void theLongestRateCaptionFits();
+    void everyErrorBoxShowsItsWholeText_data() { languages(); }
+    void everyErrorBoxShowsItsWholeText();
+
+private:
+    static void languages() {
+        QTest::addColumn<Reading>("reading");
+        for (const Reading& reading : {kEnglish, kHebrew, kArabic, kRussian})
+            QTest::newRow(QLocale::languageToString(reading.language).toLatin1()) << reading;
+    }
+};
+
+void TextsFitTest::theLongestBreakdownFits() {
+    QFETCH(Reading, reading);
+    const std::unique_ptr<RunningProgram> program = runIn(reading);
+    QMainWindow* window = program->show(WindowId::Form2);
+    QVERIFY(window);
+    auto* result = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    const std::int32_t total = widestBreakdown(result->fontMetrics());
+    // As Convert writes it; the nine characters of the entry could not give every such total.
+    result->setText(BreakdownSentence(total));
+    const QString cut = cutText(*result);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY(program->prompts.messages.isEmpty());
+}
+
+void TextsFitTest::theLongestRateCaptionFits() {
+    QFETCH(Reading, reading);
+    const std::unique_ptr<RunningProgram> program = runIn(reading);
+    QMainWindow* window = program->show(WindowId::Form3);
+    QVERIFY(window);
+    // The longest rate text: a sign, seven digits and an exponent.
+    program->prompts.queueAnswer(QStringLiteral("-12345678"));
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* caption = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(caption->text().contains(QStringLiteral("1.234568E+07")));
+    const QString cut = cutText(*caption);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY2(window->centralWidget()->rect().contains(caption->geometry()),
+             "the caption leaves the window");
+}
+
+void TextsFitTest::everyErrorBoxShowsItsWholeText() {
+    QFETCH(Reading, reading);
+    const std::unique_ptr<RunningProgram> program = runIn(reading);
+    QMainWindow* window = program->show(WindowId::Form3);
+    QVERIFY(window);
+    // The currency window's own errors, and the rate file's with a long path.
+    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    program->prompts.queueAnswer(QStringLiteral("abc"));
+    (void)AskNewRate(program->prompts, *window);
+    SaveRate(program->prompts, *window,
+             "/home/dana/Documents/no such folder/תוכנות/ממיר לשקלים/CC.ini", 4.21f);
+    QStringList messages;
+    for (const FakePrompts::Message& message : program->prompts.messages)
+        messages.append(message.text);
+    QCOMPARE(messages.size(), 3);
+    // Every error of the time window.
+    for (int errNum = 0; errNum <= 8; ++errNum)
+        messages.append(ErrsMessage(errNum, QStringLiteral("-1.5e+308")));
+    messages.append(TotalTooBigMessage());
+
+    const QStringList cut = cutInBoxes(window->windowTitle(), messages);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TextsFitTest)
+#include "texts_fit_test.moc"

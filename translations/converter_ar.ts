@@ -1,0 +1,814 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>About Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issue tracker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converter %1</source>
+        <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts temperatures, times and currencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Environment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyText</name>
+    <message>
+        <source>Current currency: 1 $USD = %1 ₪Nis</source>
+        <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
+        <translation>سعر الصرف الحالي: ⁦1⁩ $ = ⁦%1⁩ ₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 $USD = %2 ₪Nis</source>
+        <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
+        <translation>نتيجة التحويل: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 Nis = %2 $USD</source>
+        <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
+        <translation>نتيجة التحويل: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error!</source>
+        <translation>خطأ!</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>C° to F°</source>
+        <translation>⁦°C⁩ إلى ⁦°F⁩</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheit</source>
+        <translation>من سلسيوس إلى فهرنهايت</translation>
+    </message>
+    <message>
+        <source>F° to C°</source>
+        <translation>⁦°F⁩ إلى ⁦°C⁩</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Celsius</source>
+        <translation>من فهرنهايت إلى سلسيوس</translation>
+    </message>
+    <message>
+        <source>C° to K°</source>
+        <translation>⁦°C⁩ إلى ⁦K⁩</translation>
+    </message>
+    <message>
+        <source>Celsius to Kelvin</source>
+        <translation>من سلسيوس إلى كلفن</translation>
+    </message>
+    <message>
+        <source>K° to C°</source>
+        <translation>⁦K⁩ إلى ⁦°C⁩</translation>
+    </message>
+    <message>
+        <source>Kelvin to Celsius</source>
+        <translation>من كلفن إلى سلسيوس</translation>
+    </message>
+    <message>
+        <source>F° to K°</source>
+        <translation>⁦°F⁩ إلى ⁦K⁩</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Kelvin</source>
+        <translation>من فهرنهايت إلى كلفن</translation>
+    </message>
+    <message>
+        <source>K° to F°</source>
+        <translation>⁦K⁩ إلى ⁦°F⁩</translation>
+    </message>
+    <message>
+        <source>Kelvin to Fahrenheit</source>
+        <translation>من كلفن إلى فهرنهايت</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Converts the temperature in the chosen direction</source>
+        <translation>يحوّل درجة الحرارة في الاتجاه المختار</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Copies the converted temperature</source>
+        <translation>ينسخ درجة الحرارة بعد التحويل</translation>
+    </message>
+    <message>
+        <source>Temperature to convert</source>
+        <translation>درجة الحرارة المراد تحويلها</translation>
+    </message>
+    <message>
+        <source>Converted temperature</source>
+        <translation>درجة الحرارة بعد التحويل</translation>
+    </message>
+    <message>
+        <source>Result of the last conversion, to two decimal places; read-only</source>
+        <translation>نتيجة آخر تحويل، بمنزلتين عشريتين على الأكثر؛ للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The error&apos;s number and its description, as &quot;6: Overflow&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>A month is 4 weeks and a year is 12 such months (336 days).</source>
+        <translation>الشهر 4 أسابيع، والسنة 12 شهرًا من هذه الأشهر (336 يومًا).</translation>
+    </message>
+    <message>
+        <source>Number here:</source>
+        <translation>عدد الثواني:</translation>
+    </message>
+    <message>
+        <source>Seconds to convert</source>
+        <translation>الثواني المراد تحويلها</translation>
+    </message>
+    <message>
+        <source>A number of seconds, at least 1</source>
+        <translation>عدد من الثواني، 1 على الأقل</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Breaks the seconds down into years, months, weeks, days, hours, minutes and seconds</source>
+        <translation>يقسّم الثواني إلى سنوات وأشهر وأسابيع وأيام وساعات ودقائق وثوانٍ</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>Copies the breakdown, once there is one</source>
+        <translation>ينسخ نتيجة التقسيم عند وجودها</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <extracomment>The name of the amount box beside a unit, as &quot;Years amount&quot;.</extracomment>
+        <translation>كمية %1</translation>
+    </message>
+    <message>
+        <source>Number of %1, 1 to %2</source>
+        <extracomment>%1 is the unit (&quot;years&quot;), %2 the largest amount.</extracomment>
+        <translation>عدد %1، من 1 إلى %2</translation>
+    </message>
+    <message>
+        <source>Adds the ticked amounts up into seconds</source>
+        <translation>يجمع الكميات المحدَّدة ويحسب مجموعها بالثواني</translation>
+    </message>
+    <message>
+        <source>Copies the total, once there is one</source>
+        <translation>ينسخ المجموع عند وجوده</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>&amp;Number to Time Converter</source>
+        <translation>محوّل ال&amp;عدد إلى وقت</translation>
+    </message>
+    <message>
+        <source>&amp;Time to Number Converter</source>
+        <translation>محوّل ال&amp;وقت إلى عدد</translation>
+    </message>
+    <message>
+        <source>Time to Numbers Converter</source>
+        <translation>محوّل الوقت إلى عدد</translation>
+    </message>
+    <message>
+        <source>Number to Time Converter</source>
+        <translation>محوّل العدد إلى وقت</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>$USD to ₪Nis</source>
+        <translation>دولار ($) إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $USD</source>
+        <translation>شيكل (₪) إلى دولار ($)</translation>
+    </message>
+    <message>
+        <source>US dollars to new shekels</source>
+        <translation>من الدولار الأمريكي إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to US dollars</source>
+        <translation>من الشيكل الجديد إلى الدولار الأمريكي</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>تغيير</translation>
+    </message>
+    <message>
+        <source>Change currency</source>
+        <translation>تغيير سعر الصرف</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one US dollar</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الدولار الأمريكي الواحد</translation>
+    </message>
+    <message>
+        <source>Number to convert:</source>
+        <translation>المبلغ المراد تحويله:</translation>
+    </message>
+    <message>
+        <source>Number to convert</source>
+        <translation>المبلغ المراد تحويله</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message>
+        <source>Converted value:</source>
+        <translation>نتيجة التحويل:</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s reference rate from the European Central Bank</source>
+        <translation>يجلب سعر الصرف المرجعي لليوم من البنك المركزي الأوروبي</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;خيارات</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Rate</source>
+        <translation>سعر ال&amp;يوم</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Rate</source>
+        <translation>سعر اليوم</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate</source>
+        <translation>سعر اليوم</translation>
+    </message>
+    <message>
+        <source>You must enter a value to convert</source>
+        <translation>يجب إدخال مبلغ لتحويله</translation>
+    </message>
+    <message>
+        <source>The currency rate is 0: set a rate with Change first.</source>
+        <translation>سعر الصرف 0: حدِّد سعرًا أولًا بالزر «تغيير».</translation>
+    </message>
+    <message>
+        <source>The value is too large to convert.</source>
+        <translation>المبلغ أكبر من أن يُحوَّل.</translation>
+    </message>
+    <message>
+        <source>Rate &amp;Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bank of Israel (representative rate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;European Central Bank (reference rate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s representative rate from the Bank of Israel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumericError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>تجاوز السعة</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>القسمة على صفر</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>عدم تطابق الأنواع</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RateFetch</name>
+    <message>
+        <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: لا يوجد اتصال بالخادم ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
+        <translation>تعذّر جلب سعر اليوم: لم يكن الرد ملف أسعار صرف.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
+        <extracomment>%1 is the HTTP status, as 404.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ردّ الخادم برمز الحالة ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: it took longer than %1 seconds.</source>
+        <extracomment>%1 is the time limit in seconds, 15.</extracomment>
+        <translation type="vanished">تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%1⁩&#xa0;ثانية.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
+        <extracomment>%1 is the address as it was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
+        <extracomment>%1 is the address as it was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: there is no connection to %1.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the server answered with status %1.</source>
+        <extracomment>%1 is the HTTP status, as 404.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
+        <extracomment>%1 is the address the server sent the request on to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
+        <extracomment>%1 is the address the server sent the request on to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The rates could not be fetched: it took longer than %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer was not a rate file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer held no rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the bank published no rate in those days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RateKeeping</name>
+    <message>
+        <source>Enter new currency please</source>
+        <translation>يُرجى إدخال سعر صرف جديد</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>سعر صرف جديد</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>تعذّرت قراءة سعر الصرف من الملف<byte value="xd"/>
+⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>The currency is too large.</source>
+        <translation>سعر الصرف كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The currency must be a number.</source>
+        <translation>يجب أن يكون سعر الصرف عددًا.</translation>
+    </message>
+    <message>
+        <source>The currency could not be saved to<byte value="xd"/>
+%1<byte value="xd"/>
+It holds only until the program ends.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>تعذّر حفظ سعر الصرف في الملف<byte value="xd"/>
+⁦%1⁩<byte value="xd"/>
+سيبقى السعر الجديد ساريًا حتى إغلاق البرنامج فقط.</translation>
+    </message>
+</context>
+<context>
+    <name>RateOrigin</name>
+    <message>
+        <source>European Central Bank reference rate of %1</source>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
+        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Entered by hand on %1</source>
+        <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
+        <translation>أُدخل يدويًا بتاريخ ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rate of %1</source>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextLock</name>
+    <message>
+        <source>Only digits, space, point and minus are accepted</source>
+        <translation>لا تُقبل إلا الأرقام والمسافة والنقطة وعلامة الناقص</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;سنة</numerusform>
+            <numerusform>سنة&#xa0;واحدة</numerusform>
+            <numerusform>سنتان</numerusform>
+            <numerusform>%n&#xa0;سنوات</numerusform>
+            <numerusform>%n&#xa0;سنة</numerusform>
+            <numerusform>%n&#xa0;سنة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 years</source>
+        <comment>exactly two</comment>
+        <translation>سنتان</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>سنوات</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>السنوات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;شهر</numerusform>
+            <numerusform>شهر&#xa0;واحد</numerusform>
+            <numerusform>شهران</numerusform>
+            <numerusform>%n&#xa0;أشهر</numerusform>
+            <numerusform>%n&#xa0;شهرًا</numerusform>
+            <numerusform>%n&#xa0;شهر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 months</source>
+        <comment>exactly two</comment>
+        <translation>شهران</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>أشهر</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>الأشهر</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;أسبوع</numerusform>
+            <numerusform>أسبوع&#xa0;واحد</numerusform>
+            <numerusform>أسبوعان</numerusform>
+            <numerusform>%n&#xa0;أسابيع</numerusform>
+            <numerusform>%n&#xa0;أسبوعًا</numerusform>
+            <numerusform>%n&#xa0;أسبوع</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <comment>exactly two</comment>
+        <translation>أسبوعان</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>أسابيع</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>الأسابيع</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;يوم</numerusform>
+            <numerusform>يوم&#xa0;واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%n&#xa0;أيام</numerusform>
+            <numerusform>%n&#xa0;يومًا</numerusform>
+            <numerusform>%n&#xa0;يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <comment>exactly two</comment>
+        <translation>يومان</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>أيام</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>الأيام</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;ساعة</numerusform>
+            <numerusform>ساعة&#xa0;واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n&#xa0;ساعات</numerusform>
+            <numerusform>%n&#xa0;ساعة</numerusform>
+            <numerusform>%n&#xa0;ساعة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <comment>exactly two</comment>
+        <translation>ساعتان</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>ساعات</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>الساعات</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;دقيقة</numerusform>
+            <numerusform>دقيقة&#xa0;واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n&#xa0;دقائق</numerusform>
+            <numerusform>%n&#xa0;دقيقة</numerusform>
+            <numerusform>%n&#xa0;دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <comment>exactly two</comment>
+        <translation>دقيقتان</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>دقائق</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>الدقائق</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;ثانية</numerusform>
+            <numerusform>ثانية&#xa0;واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>%n&#xa0;ثوانٍ</numerusform>
+            <numerusform>%n&#xa0;ثانية</numerusform>
+            <numerusform>%n&#xa0;ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <comment>exactly two</comment>
+        <translation>ثانيتان</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>ثوانٍ</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>الثواني</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in figures</comment>
+        <extracomment>Joins the last count of a time, written in figures, to those before it: &quot;1 hour, 2 Minutes&quot;. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in words</comment>
+        <extracomment>Joins the last count of a time, written in words, to those before it: &quot;1 hour, one Minute&quot; where a language spells the count out. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Closes the counts of a time into a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>You have to enter a value to convert<byte value="xd"/>
+or the value you have entered is invalid</source>
+        <translation>لم تُدخَل قيمة لتحويلها،<byte value="xd"/>
+أو أن القيمة المُدخَلة غير صالحة.</translation>
+    </message>
+    <message>
+        <source>You must select the fields you want to convert</source>
+        <translation>يجب تحديد الحقول التي تريد تحويلها</translation>
+    </message>
+    <message>
+        <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
+The minimum is 1</source>
+        <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
+        <translation>العدد ⁦%1⁩ خارج النطاق. الحد الأقصى لعدد %2 هو %3.<byte value="xd"/>
+الحد الأدنى هو 1.</translation>
+    </message>
+    <message>
+        <source>The total is too big to convert.</source>
+        <translation>المجموع أكبر من أن يُحوَّل.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFrame</name>
+    <message>
+        <source>Temprature converter</source>
+        <translation>محوّل درجات الحرارة</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature converneter</source>
+        <translation>محوّل &amp;درجات الحرارة</translation>
+    </message>
+    <message>
+        <source>Number to Time Converter</source>
+        <translation>محوّل العدد إلى وقت</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature converter</source>
+        <translation>محوّل &amp;درجات الحرارة</translation>
+    </message>
+    <message>
+        <source>Currency Converter</source>
+        <translation>محوّل العملات</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers to Time converter</source>
+        <translation>محوّل العدد إلى &amp;وقت</translation>
+    </message>
+    <message>
+        <source>&amp;Currency converter</source>
+        <translation>محوّل ال&amp;عملات</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,787 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>About Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issue tracker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converter %1</source>
+        <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts temperatures, times and currencies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Environment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyText</name>
+    <message>
+        <source>Current currency: 1 $USD = %1 ₪Nis</source>
+        <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
+        <translation>Текущий курс: 1&#xa0;$ = %1&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 $USD = %2 ₪Nis</source>
+        <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
+        <translation>Результат пересчёта: %1&#xa0;$ = %2&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 Nis = %2 $USD</source>
+        <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
+        <translation>Результат пересчёта: %1&#xa0;₪ = %2&#xa0;$</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorMessage</name>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>C° to F°</source>
+        <translation>°C в °F</translation>
+    </message>
+    <message>
+        <source>Celsius to Fahrenheit</source>
+        <translation>Из градусов Цельсия в градусы Фаренгейта</translation>
+    </message>
+    <message>
+        <source>F° to C°</source>
+        <translation>°F в °C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Celsius</source>
+        <translation>Из градусов Фаренгейта в градусы Цельсия</translation>
+    </message>
+    <message>
+        <source>C° to K°</source>
+        <translation>°C в K</translation>
+    </message>
+    <message>
+        <source>Celsius to Kelvin</source>
+        <translation>Из градусов Цельсия в кельвины</translation>
+    </message>
+    <message>
+        <source>K° to C°</source>
+        <translation>K в °C</translation>
+    </message>
+    <message>
+        <source>Kelvin to Celsius</source>
+        <translation>Из кельвинов в градусы Цельсия</translation>
+    </message>
+    <message>
+        <source>F° to K°</source>
+        <translation>°F в K</translation>
+    </message>
+    <message>
+        <source>Fahrenheit to Kelvin</source>
+        <translation>Из градусов Фаренгейта в кельвины</translation>
+    </message>
+    <message>
+        <source>K° to F°</source>
+        <translation>K в °F</translation>
+    </message>
+    <message>
+        <source>Kelvin to Fahrenheit</source>
+        <translation>Из кельвинов в градусы Фаренгейта</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Converts the temperature in the chosen direction</source>
+        <translation>Пересчитывает температуру в выбранном направлении</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер</translation>
+    </message>
+    <message>
+        <source>Copies the converted temperature</source>
+        <translation>Копирует полученную температуру в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Temperature to convert</source>
+        <translation>Исходная температура</translation>
+    </message>
+    <message>
+        <source>Converted temperature</source>
+        <translation>Полученная температура</translation>
+    </message>
+    <message>
+        <source>Result of the last conversion, to two decimal places; read-only</source>
+        <translation>Результат последнего пересчёта, до двух знаков после точки; только для чтения</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The error&apos;s number and its description, as &quot;6: Overflow&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>A month is 4 weeks and a year is 12 such months (336 days).</source>
+        <translation>Месяц — это 4 недели, а год — 12 таких месяцев (336 дней).</translation>
+    </message>
+    <message>
+        <source>Number here:</source>
+        <translation>Число секунд:</translation>
+    </message>
+    <message>
+        <source>Seconds to convert</source>
+        <translation>Секунды для пересчёта</translation>
+    </message>
+    <message>
+        <source>A number of seconds, at least 1</source>
+        <translation>Число секунд, не меньше 1</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Breaks the seconds down into years, months, weeks, days, hours, minutes and seconds</source>
+        <translation>Раскладывает секунды на годы, месяцы, недели, дни, часы, минуты и секунды</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер</translation>
+    </message>
+    <message>
+        <source>Copies the breakdown, once there is one</source>
+        <translation>Копирует результат в буфер обмена, когда он есть</translation>
+    </message>
+    <message>
+        <source>%1 amount</source>
+        <extracomment>The name of the amount box beside a unit, as &quot;Years amount&quot;.</extracomment>
+        <translation>%1, количество</translation>
+    </message>
+    <message>
+        <source>Number of %1, 1 to %2</source>
+        <extracomment>%1 is the unit (&quot;years&quot;), %2 the largest amount.</extracomment>
+        <translation>Число %1, от 1 до %2</translation>
+    </message>
+    <message>
+        <source>Adds the ticked amounts up into seconds</source>
+        <translation>Складывает отмеченные величины в секундах</translation>
+    </message>
+    <message>
+        <source>Copies the total, once there is one</source>
+        <translation>Копирует сумму в буфер обмена, когда она есть</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Number to Time Converter</source>
+        <translation>Конвертер &amp;числа во время</translation>
+    </message>
+    <message>
+        <source>&amp;Time to Number Converter</source>
+        <translation>Конвертер &amp;времени в число</translation>
+    </message>
+    <message>
+        <source>Time to Numbers Converter</source>
+        <translation>Конвертер времени в число</translation>
+    </message>
+    <message>
+        <source>Number to Time Converter</source>
+        <translation>Конвертер числа во время</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>$USD to ₪Nis</source>
+        <translation>Доллары ($) в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $USD</source>
+        <translation>Шекели (₪) в доллары ($)</translation>
+    </message>
+    <message>
+        <source>US dollars to new shekels</source>
+        <translation>Из долларов США в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to US dollars</source>
+        <translation>Из новых шекелей в доллары США</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Change currency</source>
+        <translation>Изменить курс</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one US dollar</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один доллар США</translation>
+    </message>
+    <message>
+        <source>Number to convert:</source>
+        <translation>Сумма для пересчёта:</translation>
+    </message>
+    <message>
+        <source>Number to convert</source>
+        <translation>Сумма для пересчёта</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Пересчитать</translation>
+    </message>
+    <message>
+        <source>Converted value:</source>
+        <translation>Результат пересчёта:</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s reference rate from the European Central Bank</source>
+        <translation>Загружает сегодняшний справочный курс Европейского центрального банка</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Rate</source>
+        <translation>&amp;Курс на сегодня</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Rate</source>
+        <translation>Курс на сегодня</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate</source>
+        <translation>Курс на сегодня</translation>
+    </message>
+    <message>
+        <source>You must enter a value to convert</source>
+        <translation>Нужно ввести сумму для пересчёта</translation>
+    </message>
+    <message>
+        <source>The currency rate is 0: set a rate with Change first.</source>
+        <translation>Курс равен 0: сначала задайте курс кнопкой «Изменить».</translation>
+    </message>
+    <message>
+        <source>The value is too large to convert.</source>
+        <translation>Сумма слишком велика для пересчёта.</translation>
+    </message>
+    <message>
+        <source>Rate &amp;Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bank of Israel (representative rate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;European Central Bank (reference rate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s representative rate from the Bank of Israel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumericError</name>
+    <message>
+        <source>Overflow</source>
+        <translation>Переполнение</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Деление на ноль</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Несоответствие типов</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RateFetch</name>
+    <message>
+        <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Не удалось получить курс на сегодня: нет соединения с сервером %1.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
+        <translation>Не удалось получить курс на сегодня: ответ не был файлом курсов.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
+        <extracomment>%1 is the HTTP status, as 404.</extracomment>
+        <translation>Не удалось получить курс на сегодня: сервер ответил кодом %1.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: it took longer than %1 seconds.</source>
+        <extracomment>%1 is the time limit in seconds, 15.</extracomment>
+        <translation type="vanished">Не удалось получить курс на сегодня: ответ не пришёл за %1&#xa0;секунд.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
+        <extracomment>%1 is the address as it was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
+        <extracomment>%1 is the address as it was given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: there is no connection to %1.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the server answered with status %1.</source>
+        <extracomment>%1 is the HTTP status, as 404.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
+        <extracomment>%1 is the address the server sent the request on to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
+        <extracomment>%1 is the address the server sent the request on to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The rates could not be fetched: it took longer than %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer was not a rate file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer held no rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the bank published no rate in those days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RateKeeping</name>
+    <message>
+        <source>Enter new currency please</source>
+        <translation>Введите новый курс</translation>
+    </message>
+    <message>
+        <source>New Currency</source>
+        <translation>Новый курс</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>Не удалось прочитать курс из файла<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <source>The currency is too large.</source>
+        <translation>Курс слишком велик.</translation>
+    </message>
+    <message>
+        <source>The currency must be a number.</source>
+        <translation>Курс должен быть числом.</translation>
+    </message>
+    <message>
+        <source>The currency could not be saved to<byte value="xd"/>
+%1<byte value="xd"/>
+It holds only until the program ends.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>Не удалось сохранить курс в файл<byte value="xd"/>
+%1<byte value="xd"/>
+Новый курс будет действовать только до закрытия программы.</translation>
+    </message>
+</context>
+<context>
+    <name>RateOrigin</name>
+    <message>
+        <source>European Central Bank reference rate of %1</source>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
+        <translation>Справочный курс Европейского центрального банка на %1</translation>
+    </message>
+    <message>
+        <source>Entered by hand on %1</source>
+        <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
+        <translation>Введён вручную %1</translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rate of %1</source>
+        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextLock</name>
+    <message>
+        <source>Only digits, space, point and minus are accepted</source>
+        <translation>Можно вводить только цифры, пробел, точку и минус</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;год</numerusform>
+            <numerusform>%n&#xa0;года</numerusform>
+            <numerusform>%n&#xa0;лет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 years</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;года</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Годы</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>лет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;месяц</numerusform>
+            <numerusform>%n&#xa0;месяца</numerusform>
+            <numerusform>%n&#xa0;месяцев</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 months</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;месяца</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Месяцы</translation>
+    </message>
+    <message>
+        <source>months</source>
+        <translation>месяцев</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;неделя</numerusform>
+            <numerusform>%n&#xa0;недели</numerusform>
+            <numerusform>%n&#xa0;недель</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 weeks</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;недели</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Недели</translation>
+    </message>
+    <message>
+        <source>weeks</source>
+        <translation>недель</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;день</numerusform>
+            <numerusform>%n&#xa0;дня</numerusform>
+            <numerusform>%n&#xa0;дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 days</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;дня</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Дни</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>дней</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;час</numerusform>
+            <numerusform>%n&#xa0;часа</numerusform>
+            <numerusform>%n&#xa0;часов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;часа</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>часов</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Minute(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;минута</numerusform>
+            <numerusform>%n&#xa0;минуты</numerusform>
+            <numerusform>%n&#xa0;минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 Minutes</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;минуты</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>минут</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n&#xa0;секунда</numerusform>
+            <numerusform>%n&#xa0;секунды</numerusform>
+            <numerusform>%n&#xa0;секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>2 seconds</source>
+        <comment>exactly two</comment>
+        <translation>2&#xa0;секунды</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Секунды</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in figures</comment>
+        <extracomment>Joins the last count of a time, written in figures, to those before it: &quot;1 hour, 2 Minutes&quot;. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>last count, in words</comment>
+        <extracomment>Joins the last count of a time, written in words, to those before it: &quot;1 hour, one Minute&quot; where a language spells the count out. A language that says &quot;and&quot; before the last count writes it here.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Closes the counts of a time into a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>You have to enter a value to convert<byte value="xd"/>
+or the value you have entered is invalid</source>
+        <translation>Не введено значение для пересчёта<byte value="xd"/>
+или введённое значение недопустимо.</translation>
+    </message>
+    <message>
+        <source>You must select the fields you want to convert</source>
+        <translation>Отметьте поля, которые нужно пересчитать</translation>
+    </message>
+    <message>
+        <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
+The minimum is 1</source>
+        <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
+        <translation>Число %1 вне допустимого диапазона. Наибольшее число %2 — %3.<byte value="xd"/>
+Наименьшее — 1.</translation>
+    </message>
+    <message>
+        <source>The total is too big to convert.</source>
+        <translation>Сумма слишком велика для пересчёта.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowFrame</name>
+    <message>
+        <source>Temprature converter</source>
+        <translation>Конвертер температуры</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature converneter</source>
+        <translation>Конвертер &amp;температуры</translation>
+    </message>
+    <message>
+        <source>Number to Time Converter</source>
+        <translation>Конвертер числа во время</translation>
+    </message>
+    <message>
+        <source>&amp;Temperature converter</source>
+        <translation>Конвертер &amp;температуры</translation>
+    </message>
+    <message>
+        <source>Currency Converter</source>
+        <translation>Конвертер валют</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers to Time converter</source>
+        <translation>Конвертер &amp;числа во время</translation>
+    </message>
+    <message>
+        <source>&amp;Currency converter</source>
+        <translation>Конвертер &amp;валют</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Converter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
