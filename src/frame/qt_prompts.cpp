@@ -73,21 +73,33 @@ protected:
 
 } // namespace
 
-void QtPrompts::showMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) {
+void QtPrompts::runMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) {
     PlacedDialog<QMessageBox> box(
         icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, title,
         QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    run(box);
 }
 
-std::optional<QString> QtPrompts::askText(QWidget* parent, const QString& prompt,
-                                          const QString& title, const QString& initial) {
+std::optional<QString> QtPrompts::runPrompt(QWidget* parent, const QString& prompt,
+                                            const QString& title, const QString& initial) {
     PlacedDialog<QInputDialog> dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
-    if (dialog.exec() != QDialog::Accepted)
+    if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+void QtPrompts::closeBoxes() {
+    for (QDialog* box : m_running)
+        box->reject();
+}
+
+int QtPrompts::run(QDialog& box) {
+    m_running.push_back(&box);
+    const int result = box.exec();
+    m_running.pop_back();
+    return result;
 }
