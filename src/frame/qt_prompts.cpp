@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -71,6 +73,17 @@ protected:
     }
 };
 
+// The prompt's field runs left to right, as numbers do in every language the program speaks.
+// Left to find its direction itself, an empty field asks the input method, and Qt 6.4's Wayland
+// plug-in crashes answering on a compositor that has no seat. Qt sets a field's direction only as
+// the keyboard's direction key does.
+void writeLeftToRight(QInputDialog& dialog) {
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &leftToRight);
+    }
+}
+
 } // namespace
 
 void QtPrompts::runMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) {
@@ -87,6 +100,7 @@ std::optional<QString> QtPrompts::runPrompt(QWidget* parent, const QString& prom
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
+    writeLeftToRight(dialog);
     if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
