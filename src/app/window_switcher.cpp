@@ -52,16 +52,37 @@ QMainWindow* WindowSwitcher::current() const {
     return m_windows[slotOf(m_current)];
 }
 
+// A View item reached while a box is up, through an assistive technology, must not close the
+// window whose code runs the box.
 void WindowSwitcher::SwitchTo(WindowId target) {
-    if (target == m_current || m_switching)
+    m_prompts.afterBoxes(*this, [this, target] { replace(target); });
+}
+
+void WindowSwitcher::replace(WindowId target) {
+    if (target == m_current || m_ending)
         return;
-    m_switching = true;
     const WindowId previous = m_current;
     open(target);
+    // Exit chosen while the new window asked for something: it is closed unseen.
+    if (m_ending)
+        return;
     m_current = target;
     close(previous);
-    m_switching = false;
     show(target);
+}
+
+// Exit ends the program from every window, whatever box is up: the box is closed unanswered,
+// and the windows close once it has returned.
+void WindowSwitcher::endProgram() {
+    if (m_ending)
+        return;
+    m_ending = true;
+    m_prompts.dropBoxes();
+    m_prompts.afterBoxes(*this, [this] {
+        for (const WindowId id : {WindowId::Form1, WindowId::Form2, WindowId::Form3})
+            close(id);
+        emit lastWindowClosed();
+    });
 }
 
 QMainWindow* WindowSwitcher::open(WindowId id) {
@@ -86,9 +107,8 @@ QMainWindow* WindowSwitcher::open(WindowId id) {
         if (auto* menuItem = window->findChild<QAction*>(QLatin1String(item)))
             connect(menuItem, &QAction::triggered, this, action);
     };
-    // Exit ends the program from every window: closing the only window open does that.
     QMainWindow* opened = window;
-    bind("mnuExit", [opened] { opened->close(); });
+    bind("mnuExit", [this] { endProgram(); });
     bind("mnuAbout", [this, opened] {
         m_prompts.showMessage(opened, aboutTitle(), aboutText(), Prompts::Icon::None);
     });
@@ -132,14 +152,14 @@ void WindowSwitcher::show(WindowId id) {
     });
 }
 
-// A window closed by the user, through its title bar or File > Exit, has its close step run here;
-// one that the switcher closed has already left m_windows.
+// A window closed by the user through its title bar has its close step run here; one that the
+// switcher closed has already left m_windows.
 void WindowSwitcher::windowDestroyed(WindowId id, QObject* window) {
     if (m_windows[slotOf(id)] != window)
         return;
     m_windows[slotOf(id)] = nullptr;
     if (id == WindowId::Form1)
         close(WindowId::Form2);
-    if (!m_switching && !current())
+    if (!current())
         emit lastWindowClosed();
 }

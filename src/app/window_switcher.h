@@ -2,7 +2,8 @@
 
 // Keeps one of the three windows on screen and replaces it when a View item asks for another.
 // Replacing opens the new window first (its load step may ask the user something while the old
-// window is still on screen), then closes the old one, then shows the new one.
+// window is still on screen), then closes the old one, then shows the new one. A window is never
+// closed under a box: a switch asked for while a box is up waits for it, and File > Exit drops it.
 
 #include "frame/window_id.h"
 
@@ -25,6 +26,7 @@ public:
 
     // Opens and shows the temperature window.
     void start();
+    // Replaces the window on screen with target, once no box is up.
     void SwitchTo(WindowId target);
 
     // The window on screen, or null once the last one has closed.
@@ -35,6 +37,8 @@ signals:
     void lastWindowClosed();
 
 private:
+    void replace(WindowId target);
+    void endProgram();
     QMainWindow* open(WindowId id);
     void close(WindowId id);
     void show(WindowId id);
@@ -44,7 +48,8 @@ private:
     // The open windows by WindowId; null where a window is closed.
     std::array<QMainWindow*, 3> m_windows{};
     WindowId m_current = WindowId::Form1;
-    bool m_switching = false;
+    // File > Exit was chosen: no window opens any more.
+    bool m_ending = false;
     // The frame the window manager draws around the windows, once it has drawn one.
     QMargins m_frame;
 };

@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -88,23 +90,47 @@ protected:
     }
 };
 
+// The prompt's field runs left to right, as numbers do in every language the program speaks.
+// Left to find its direction itself, an empty field asks the input method, and Qt 6.4's Wayland
+// plug-in crashes answering on a compositor that has no seat. Qt sets a field's direction only as
+// the keyboard's direction key does.
+void writeLeftToRight(QInputDialog& dialog) {
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        QKeyEvent leftToRight(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &leftToRight);
+    }
+}
+
 } // namespace
 
-void QtPrompts::showMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) {
+void QtPrompts::runMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) {
     PlacedDialog<QMessageBox> box(
         icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon, title,
         QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    run(box);
 }
 
-std::optional<QString> QtPrompts::askText(QWidget* parent, const QString& prompt,
-                                          const QString& title, const QString& initial) {
+std::optional<QString> QtPrompts::runPrompt(QWidget* parent, const QString& prompt,
+                                            const QString& title, const QString& initial) {
     PlacedDialog<QInputDialog> dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initial);
-    if (dialog.exec() != QDialog::Accepted)
+    writeLeftToRight(dialog);
+    if (run(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+void QtPrompts::closeBoxes() {
+    for (QDialog* box : m_running)
+        box->reject();
+}
+
+int QtPrompts::run(QDialog& box) {
+    m_running.push_back(&box);
+    const int result = box.exec();
+    m_running.pop_back();
+    return result;
 }

@@ -38,7 +38,8 @@ float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files) {
 
     const std::optional<QString> answer = askRate(prompts, window);
     const float rate = currency::ReadRate(toCoreText(answer.value_or(QString())));
-    if (answer || stored.state == StoredRate::State::Missing)
+    // A prompt dropped as the program ends was not cancelled: nobody answered it.
+    if (answer || (stored.state == StoredRate::State::Missing && !prompts.boxesDropped()))
         SaveRate(prompts, window, files.path, rate);
     return rate;
 }

@@ -18,7 +18,8 @@ struct RateFiles;
 // The rate in files.path, or else in files.startingPath. When neither holds one, the user is
 // asked, any answer being read leniently (Cancel or a non-number gives 0), and the rate is written
 // to files.path; but a file that exists and could not be read is replaced only by a rate the user
-// gives, never on Cancel, which gives 0 for the session alone.
+// gives, never on Cancel, which gives 0 for the session alone. A prompt dropped as the program
+// ends writes nothing.
 float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files);
 
 // A new rate from the user. Nothing when the user cancels or answers with anything but a number.

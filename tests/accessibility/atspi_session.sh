@@ -36,6 +36,7 @@ bus_owned() {
 # events anyone listens to. Sets WALK_PID.
 start_walk() {
     local listening="$E2E_DIR/listening" i
+    rm -f "$listening"
     in_desktop "$PYTHON" "$1" "$listening" "${@:2}" &
     WALK_PID=$!
     E2E_PIDS+=("$WALK_PID")

@@ -1,6 +1,7 @@
 """Uses the running converter on a Wayland compositor through AT-SPI alone: the walkthrough's
 steps wherever they need no keyboard, since Wayland lets no client press keys in another, with
-the temperature copied to the Wayland clipboard, and File > Exit at the end.
+the temperature copied to the Wayland clipboard, today's rate fetched once from the local server
+that wayland_walkthrough.sh starts, and File > Exit at the end.
 
 Only one copy is checked: weston refuses a new clipboard whose input-event serial is not newer than
 the current one's, Qt sends the serial of the last input event it received, and a walk through
@@ -40,6 +41,9 @@ def currency_and_exit():
     press_and_go_on(find(wait_frame(T["time window"]), pyatspi.ROLE_MENU_ITEM,
                          T["currency menu item"]))
     frame = currency_conversion()
+    # The local server's rate, in place of the one given at the prompt.
+    press(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Today's rate"))
+    find(frame, pyatspi.ROLE_LABEL, "Current currency: 1 $USD = 3.657841 \u20aaNis")
     press_and_go_on(find(frame, pyatspi.ROLE_MENU_ITEM, T["exit"]))
     poll("the program to end", lambda: application() is None)
 

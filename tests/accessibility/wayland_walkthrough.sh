@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs wayland_walkthrough.py against the real program as a native client of a Wayland compositor
-# of its own, with a session bus and an accessibility bus of its own, and checks that the program
-# ends cleanly and has nothing to say on standard error, and that it gave the compositor the name of
-# its desktop entry as its windows' app_id, by which the desktop finds their icon and launcher.
+# of its own, with a session bus and an accessibility bus of its own, and today's rate from a local
+# server, and checks that the program ends cleanly and has nothing to say on standard error, and
+# that it gave the compositor the name of its desktop entry as its windows' app_id, by which the
+# desktop finds their icon and launcher.
 here=$(dirname "$0")
 source "$here/../e2e/e2e_lib.sh"
 source "$here/../e2e/wayland_lib.sh"
 source "$here/atspi_session.sh"
+source "$here/../e2e/bank_server.sh"
 
+start_bank_server
 start_accessibility_bus
 start_compositor
 start_walk "$here/wayland_walkthrough.py"

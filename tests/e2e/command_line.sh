@@ -46,7 +46,7 @@ check "an unknown option named" 2 "$nothing" "frobnicate" -- --frobnicate
 check "an argument" 2 "$nothing" "Unexpected argument 'file\.txt'" -- file.txt
 check "Qt's own option" 2 "$nothing" '^Usage:' -- -platform offscreen
 
-# The variable that points today's rate at a test server is no user's business.
-env -i LANG=C.UTF-8 "$CONVERTER" --help | grep -q CONVERTER_RATE_URL &&
-    fail "--help names CONVERTER_RATE_URL"
+# The variables that point the banks at a test server are no user's business.
+env -i LANG=C.UTF-8 "$CONVERTER" --help | grep -q CONVERTER_ &&
+    fail "--help names a variable that is for the tests"
 echo "command line: ok"

@@ -5,11 +5,16 @@
 # Starts weston, with its socket in the desktop's runtime folder beside the buses', and tells the
 # desktop's programs where it listens. Weston 10's headless backend offers no seat, and without a
 # seat Wayland has no clipboard; its X11 backend, on an Xvfb display of the test's own, gives it a
-# keyboard and a pointer. The program never sees that display.
+# keyboard and a pointer. The program never sees that display. With "headless", the headless
+# backend all the same: a compositor without a seat.
 start_compositor() {
-    local i
-    start_display
-    in_desktop weston --backend=x11-backend.so --use-pixman --no-config \
+    local backend=x11-backend.so i
+    if [ "${1:-}" = headless ]; then
+        backend=headless-backend.so
+    else
+        start_display
+    fi
+    in_desktop weston --backend=$backend --use-pixman --no-config \
         --idle-time=0 --socket=wayland-test --width=1280 --height=1024 \
         >"$E2E_DIR/weston.log" 2>&1 &
     E2E_PIDS+=($!)

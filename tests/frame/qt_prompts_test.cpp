@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +59,15 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+// Opens the message box or the input prompt; gives what the prompt gave, nothing for a message.
+std::optional<QString> openBox(Prompts& prompts, Dialog dialog) {
+    if (dialog == Dialog::Prompt)
+        return prompts.askText(nullptr, QStringLiteral("Enter new currency please"),
+                               QStringLiteral("New Currency"), QString());
+    prompts.showMessage(nullptr, QStringLiteral("Currency Converter"), QStringLiteral("m"),
+                        Prompts::Icon::Critical);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -76,6 +86,9 @@ private slots:
     void dialogsAreWideEnoughForTheirTitle();
     void buttonsShowTheirWholeLabel_data();
     void buttonsShowTheirWholeLabel();
+    void workAfterBoxesWaitsForTheCodeThatOpenedTheBox();
+    void droppedBoxesCloseAndNoneOpensAgain_data();
+    void droppedBoxesCloseAndNoneOpensAgain();
 };
 
 void QtPromptsTest::messageShowsLineBreaksTitleAndIcon() {
@@ -225,6 +238,64 @@ void QtPromptsTest::buttonsShowTheirWholeLabel() {
     installTranslations(QLocale(QLocale::English));
     QApplication::setStyle(QStringLiteral("fusion"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+// The code that opened a box goes on with the window behind it once the box returns: work that
+// would close that window runs after it, in the order asked, and not at all once its context is
+// gone.
+void QtPromptsTest::workAfterBoxesWaitsForTheCodeThatOpenedTheBox() {
+    QtPrompts prompts;
+    QObject context;
+    QStringList done;
+    const auto note = [&done](const char* what) { return [&done, what] { done << what; }; };
+    prompts.afterBoxes(context, note("with no box up"));
+    QCOMPARE(done, QStringList{QStringLiteral("with no box up")});
+
+    whenModal([&](QWidget* modal) {
+        prompts.afterBoxes(context, note("first"));
+        QObject gone;
+        prompts.afterBoxes(gone, note("for a context gone"));
+        prompts.afterBoxes(context, note("second"));
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    openBox(prompts, Dialog::Message);
+    done << QStringLiteral("the code after the box");
+    prompts.afterBoxes(context, note("asked once the box was gone"));
+    QTRY_COMPARE(done.size(), 5);
+    QCOMPARE(done, (QStringList{QStringLiteral("with no box up"),
+                                QStringLiteral("the code after the box"), QStringLiteral("first"),
+                                QStringLiteral("second"),
+                                QStringLiteral("asked once the box was gone")}));
+}
+
+void QtPromptsTest::droppedBoxesCloseAndNoneOpensAgain_data() {
+    QTest::addColumn<Dialog>("dialog");
+    QTest::newRow("message") << Dialog::Message;
+    QTest::newRow("prompt with a rate typed") << Dialog::Prompt;
+}
+
+void QtPromptsTest::droppedBoxesCloseAndNoneOpensAgain() {
+    QFETCH(Dialog, dialog);
+    QtPrompts prompts;
+    whenModal([&prompts](QWidget* modal) {
+        if (auto* prompt = qobject_cast<QInputDialog*>(modal))
+            prompt->setTextValue(QStringLiteral("4.21"));
+        prompts.dropBoxes();
+        QVERIFY(!modal->isVisible());
+    });
+    QCOMPARE(openBox(prompts, dialog), std::nullopt);
+    QVERIFY(prompts.boxesDropped());
+
+    // A box shown now would run its event loop, where this closes it.
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            modal->reject();
+        }
+    });
+    QCOMPARE(openBox(prompts, Dialog::Prompt), std::nullopt);
+    openBox(prompts, Dialog::Message);
+    QCoreApplication::processEvents();
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(QtPromptsTest)

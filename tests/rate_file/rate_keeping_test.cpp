@@ -157,6 +157,8 @@ private slots:
 
     void loadAsksWhenNoRateIsStored_data();
     void loadAsksWhenNoRateIsStored();
+    void loadWritesNothingWhenTheProgramEndsAtThePrompt_data();
+    void loadWritesNothingWhenTheProgramEndsAtThePrompt();
     void loadReadsAStoredRateWithoutAsking_data();
     void loadReadsAStoredRateWithoutAsking();
     void loadReportsAFileItCannotRead_data();
@@ -259,6 +261,27 @@ void RateKeepingTest::loadAsksWhenNoRateIsStored() {
     QCOMPARE(m_prompts->questions[0].initial, QString());
     QCOMPARE(m_prompts->messages.size(), 0);
     QCOMPARE(fileBytes(ratePath()), bytes);
+}
+
+void RateKeepingTest::loadWritesNothingWhenTheProgramEndsAtThePrompt_data() {
+    QTest::addColumn<bool>("emptyFile");
+    QTest::newRow("no file") << false;
+    QTest::newRow("empty file") << true;
+}
+
+// File > Exit while the prompt is up: nobody cancelled it, and a rate typed in it is not given.
+void RateKeepingTest::loadWritesNothingWhenTheProgramEndsAtThePrompt() {
+    QFETCH(bool, emptyFile);
+    if (emptyFile)
+        writeFile(ratePath(), QByteArray());
+    const QString before = layout(m_dir->path());
+    m_prompts->queueEnd(QStringLiteral("4.21"));
+
+    compareExactly(LoadRate(*m_prompts, *m_window, files()), 0.0f);
+
+    QCOMPARE(m_prompts->questions.size(), 1);
+    QCOMPARE(layout(m_dir->path()), before);
+    QVERIFY(fileBytes(ratePath()).isEmpty());
 }
 
 void RateKeepingTest::loadReadsAStoredRateWithoutAsking_data() {

@@ -26,6 +26,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -119,7 +120,10 @@ private:
     quint32 m_seed = 0;
 
     std::unique_ptr<Monkey> m_monkey;
-    std::unique_ptr<FakePrompts> m_prompts;
+    // Each start of the program has prompts of its own, as each process has: File > Exit drops
+    // the boxes of the run it ends. The current run's are the last.
+    std::vector<std::unique_ptr<FakePrompts>> m_promptsOfEachRun;
+    FakePrompts* m_prompts = nullptr;
     std::unique_ptr<WindowSwitcher> m_switcher;
     std::unique_ptr<ModalWatchdog> m_watchdog;
     bool m_ended = false;
@@ -147,9 +151,7 @@ void MonkeyTest::initTestCase() {
 void MonkeyTest::init() {
     QFile::remove(ratePath());
     m_monkey = std::make_unique<Monkey>(m_seed);
-    m_prompts = std::make_unique<FakePrompts>();
     m_watchdog = std::make_unique<ModalWatchdog>();
-    m_answersQueued = 0;
     m_log.clear();
     startProgram();
 }
@@ -158,13 +160,17 @@ void MonkeyTest::cleanup() {
     m_switcher.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_watchdog.reset();
-    m_prompts.reset();
+    m_promptsOfEachRun.clear();
+    m_prompts = nullptr;
     m_monkey.reset();
     QFile::remove(ratePath());
 }
 
 void MonkeyTest::startProgram() {
     m_ended = false;
+    m_promptsOfEachRun.push_back(std::make_unique<FakePrompts>());
+    m_prompts = m_promptsOfEachRun.back().get();
+    m_answersQueued = 0;
     m_switcher = std::make_unique<WindowSwitcher>(*m_prompts);
     connect(m_switcher.get(), &WindowSwitcher::lastWindowClosed, this, [this] { m_ended = true; });
     m_switcher->start();
@@ -302,9 +308,15 @@ void MonkeyTest::randomUseKeepsTheProgramSound() {
     for (auto screen = actionsOn.cbegin(); screen != actionsOn.cend(); ++screen)
         visits << QStringLiteral("%1: %2").arg(screen.key()).arg(screen.value());
     qInfo("actions per window: %s", qPrintable(visits.join(QLatin1String("; "))));
+    qsizetype boxes = 0, prompts = 0;
+    int unanswered = 0;
+    for (const auto& run : m_promptsOfEachRun) {
+        boxes += run->messages.size();
+        prompts += run->questions.size();
+        unanswered += run->unexpectedQuestions;
+    }
     qInfo("%d restarts, %lld boxes, %lld prompts of which %d met no answer", restarts,
-          qlonglong(m_prompts->messages.size()), qlonglong(m_prompts->questions.size()),
-          m_prompts->unexpectedQuestions);
+          qlonglong(boxes), qlonglong(prompts), unanswered);
     // A run that never reached a window, or never ended, would pass without testing it.
     for (const QString& screen : kEveryScreen)
         QVERIFY2(actionsOn.value(screen) > kActions / 50, qPrintable(screen));

@@ -1,13 +1,13 @@
 #include "fake_prompts.h"
 
-void FakePrompts::showMessage(QWidget*, const QString& title, const QString& text, Icon icon) {
+void FakePrompts::runMessage(QWidget*, const QString& title, const QString& text, Icon icon) {
     messages.append({title, text, icon});
     if (whileShown)
         whileShown(messages.back());
 }
 
-std::optional<QString> FakePrompts::askText(QWidget*, const QString& prompt, const QString& title,
-                                            const QString& initial) {
+std::optional<QString> FakePrompts::runPrompt(QWidget*, const QString& prompt, const QString& title,
+                                              const QString& initial) {
     questions.append({prompt, title, initial});
     if (m_answers.empty()) {
         ++unexpectedQuestions;
@@ -15,7 +15,14 @@ std::optional<QString> FakePrompts::askText(QWidget*, const QString& prompt, con
     }
     const Answer answer = m_answers.front();
     m_answers.pop_front();
-    if (answer.cancel)
+    switch (answer.kind) {
+    case Answer::Kind::Text:
+        break;
+    case Answer::Kind::Cancel:
         return std::nullopt;
+    case Answer::Kind::End:
+        dropBoxes();
+        break;
+    }
     return answer.text;
 }

@@ -24,14 +24,11 @@ public:
         QString initial;
     };
 
-    void showMessage(QWidget* parent, const QString& title, const QString& text,
-                     Icon icon) override;
-    std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,
-                                   const QString& initial) override;
-
     // The next answers of the input prompt, in order.
-    void queueAnswer(const QString& answer) { m_answers.push_back({false, answer}); }
-    void queueCancel() { m_answers.push_back({true, QString()}); }
+    void queueAnswer(const QString& answer) { m_answers.push_back({Answer::Kind::Text, answer}); }
+    void queueCancel() { m_answers.push_back({Answer::Kind::Cancel, QString()}); }
+    // The program ends while the next prompt is up, with this text typed in it.
+    void queueEnd(const QString& typed) { m_answers.push_back({Answer::Kind::End, typed}); }
 
     // Runs while each message is up, as the user would see the window behind it.
     std::function<void(const Message&)> whileShown;
@@ -42,8 +39,14 @@ public:
     int unexpectedQuestions = 0;
 
 private:
+    void runMessage(QWidget* parent, const QString& title, const QString& text, Icon icon) override;
+    std::optional<QString> runPrompt(QWidget* parent, const QString& prompt, const QString& title,
+                                     const QString& initial) override;
+    // Its boxes are answered as soon as they are asked.
+    void closeBoxes() override {}
+
     struct Answer {
-        bool cancel;
+        enum class Kind { Text, Cancel, End } kind;
         QString text;
     };
     std::deque<Answer> m_answers;

@@ -48,13 +48,13 @@ private:
     void enter(const QString& typed);
 
     ModalWatchdog m_watchdog;
-    FakePrompts m_prompts;
+    std::unique_ptr<FakePrompts> m_prompts;
     std::unique_ptr<Form1> m_form;
 };
 
 void Form1Test::init() {
-    m_prompts = FakePrompts();
-    m_form = std::make_unique<Form1>(m_prompts);
+    m_prompts = std::make_unique<FakePrompts>();
+    m_form = std::make_unique<Form1>(*m_prompts);
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -62,7 +62,7 @@ void Form1Test::init() {
 
 void Form1Test::cleanup() {
     m_form.reset();
-    QCOMPARE(m_prompts.unexpectedQuestions, 0);
+    QCOMPARE(m_prompts->unexpectedQuestions, 0);
     QVERIFY(m_watchdog.closedDialogs.isEmpty());
 }
 
@@ -106,7 +106,7 @@ void Form1Test::convertShowsTheResult() {
     QVERIFY(direction.isChecked());
     QTest::mouseClick(&command1(0), Qt::LeftButton);
     QCOMPARE(result().text(), shown);
-    QVERIFY(m_prompts.messages.isEmpty());
+    QVERIFY(m_prompts->messages.isEmpty());
 }
 
 void Form1Test::overflowIsReportedAndKeepsTheResult_data() {
@@ -127,10 +127,10 @@ void Form1Test::overflowIsReportedAndKeepsTheResult() {
     input().setText(typed);
     QTest::mouseClick(&command1(0), Qt::LeftButton);
 
-    QCOMPARE(m_prompts.messages.size(), 1);
-    QCOMPARE(m_prompts.messages[0].title, QStringLiteral("Error"));
-    QCOMPARE(m_prompts.messages[0].text, QStringLiteral("6: Overflow"));
-    QCOMPARE(m_prompts.messages[0].icon, Prompts::Icon::None);
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(m_prompts->messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(m_prompts->messages[0].text, QStringLiteral("6: Overflow"));
+    QCOMPARE(m_prompts->messages[0].icon, Prompts::Icon::None);
     QCOMPARE(result().text(), QStringLiteral("212"));
 }
 

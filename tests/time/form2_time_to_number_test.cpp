@@ -33,8 +33,11 @@ QString limitMessage(const QString& amount, const QString& sentence) {
 // the focus really leaves the window and comes back as it does for a user.
 class AnsweringPrompts final : public Prompts {
 public:
-    void showMessage(QWidget* parent, const QString& title, const QString& text,
-                     Icon icon) override {
+    QStringList texts;
+
+private:
+    void runMessage(QWidget* parent, const QString& title, const QString& text,
+                    Icon icon) override {
         texts.append(text);
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [] {
@@ -45,14 +48,13 @@ public:
         answer.start(20);
         m_real.showMessage(parent, title, text, icon);
     }
-    std::optional<QString> askText(QWidget*, const QString&, const QString&,
-                                   const QString&) override {
+    std::optional<QString> runPrompt(QWidget*, const QString&, const QString&,
+                                     const QString&) override {
         return std::nullopt;
     }
+    // Its boxes answer themselves.
+    void closeBoxes() override {}
 
-    QStringList texts;
-
-private:
     QtPrompts m_real;
 };
 
