@@ -312,6 +312,56 @@
     </message>
 </context>
 <context>
+    <name>RateHistory</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
+        <translation>⁦%1⁩: ⁦%2⁩</translation>
+    </message>
+    <message>
+        <source>Rates over time</source>
+        <translation>השערים לאורך זמן</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <translation>
+            <numerusform>שער אחד מ־⁦%1⁩ עד ⁦%2⁩: הנמוך ⁦%3⁩ ב־⁦%4⁩, הגבוה ⁦%5⁩ ב־⁦%6⁩, האחרון ⁦%7⁩ ב־⁦%8⁩.</numerusform>
+            <numerusform>%n שערים מ־⁦%1⁩ עד ⁦%2⁩: הנמוך ⁦%3⁩ ב־⁦%4⁩, הגבוה ⁦%5⁩ ב־⁦%6⁩, האחרון ⁦%7⁩ ב־⁦%8⁩.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <extracomment>The lowest rate of the chart, marked on it.</extracomment>
+        <translation>הנמוך ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <extracomment>The highest rate of the chart, marked on it.</extracomment>
+        <translation>הגבוה ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Latest %1</source>
+        <extracomment>The latest rate of the chart, marked on it.</extracomment>
+        <translation>האחרון ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>In use %1 ↑</source>
+        <extracomment>The rate in use, above every rate of the chart.</extracomment>
+        <translation>בשימוש ⁦%1⁩ ↑</translation>
+    </message>
+    <message>
+        <source>In use %1 ↓</source>
+        <extracomment>The rate in use, below every rate of the chart.</extracomment>
+        <translation>בשימוש ⁦%1⁩ ↓</translation>
+    </message>
+    <message>
+        <source>In use %1</source>
+        <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
+        <translation>בשימוש ⁦%1⁩</translation>
+    </message>
+</context>
+<context>
     <name>RateKeeping</name>
     <message>
         <source>Enter new currency please</source>
