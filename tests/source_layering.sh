@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every include between the source folders points down: app → windows → frame and controls →
-# numeric, with the rate's file and the banks' rates between the currency window and the frame.
+# numeric, with the rate's file and the banks' rates between the currency window and the frame; the
+# rate's file names the banks its rate came from.
 # A base folder that included a window would tie the two together in a circle.
 set -euo pipefail
 src=${1:?usage: source_layering.sh SRC_DIR}
@@ -11,7 +12,7 @@ declare -A allowed=(
     [frame]="frame numeric"
     [temperature]="temperature frame controls numeric"
     [time]="time frame controls numeric"
-    [rate_file]="rate_file frame numeric"
+    [rate_file]="rate_file bank_rates frame numeric"
     [bank_rates]="bank_rates frame numeric"
     [currency]="currency rate_file bank_rates frame controls numeric"
     [app]="app temperature time currency rate_file bank_rates frame controls numeric"

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>RateFetch</name>
+    <message numerus="yes">
+        <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
+        <translation>
+            <numerusform>Today&apos;s rate could not be fetched: it took longer than %n second.</numerusform>
+            <numerusform>Today&apos;s rate could not be fetched: it took longer than %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The rates could not be fetched: it took longer than %n second(s).</source>
+        <translation>
+            <numerusform>The rates could not be fetched: it took longer than %n second.</numerusform>
+            <numerusform>The rates could not be fetched: it took longer than %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RateHistory</name>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>

@@ -265,6 +265,22 @@
         <source>Today&apos;s rate</source>
         <translation>שער היום</translation>
     </message>
+    <message>
+        <source>Rate &amp;Source</source>
+        <translation>&amp;מקור השער</translation>
+    </message>
+    <message>
+        <source>&amp;Bank of Israel (representative rate)</source>
+        <translation>&amp;בנק ישראל (שער יציג)</translation>
+    </message>
+    <message>
+        <source>&amp;European Central Bank (reference rate)</source>
+        <translation>ה&amp;בנק המרכזי האירופי (שער ייחוס)</translation>
+    </message>
+    <message>
+        <source>Fetches today&apos;s representative rate from the Bank of Israel</source>
+        <translation>מביא את השער היציג של היום מבנק ישראל</translation>
+    </message>
 </context>
 <context>
     <name>NumericError</name>
@@ -293,7 +309,7 @@
     <name>RateFetch</name>
     <message>
         <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
-        <extracomment>%1 is the server&apos;s name, or the address refused.</extracomment>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
         <translation>לא ניתן היה להביא את שער היום: אין חיבור אל ⁦%1⁩.</translation>
     </message>
     <message>
@@ -306,9 +322,100 @@
         <translation>לא ניתן היה להביא את שער היום: השרת השיב בקוד מצב ⁦%1⁩.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: it took longer than %1 seconds.</source>
-        <extracomment>%1 is the time limit in seconds, 15.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר מ־⁦%1⁩ שניות.</translation>
+        <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
+        <extracomment>%1 is the address as it was given.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: התוכנית אינה משתמשת בכתובת ⁦%1⁩, כי היא אינה https ואינה במחשב זה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
+        <extracomment>%1 is the address as it was given.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: התוכנית אינה משתמשת בכתובת ⁦%1⁩, כי היא אינה https ואינה במחשב זה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: there is no connection to %1.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: אין חיבור אל ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the server answered with status %1.</source>
+        <extracomment>%1 is the HTTP status, as 404.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: השרת השיב בקוד מצב ⁦%1⁩.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
+        <extracomment>%1 is the address the server sent the request on to.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: השרת העביר את הבקשה אל ⁦%1⁩, שאינה כתובת https.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
+        <extracomment>%1 is the address the server sent the request on to.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: השרת העביר את הבקשה אל ⁦%1⁩, שאינה כתובת https.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer from %1 broke off.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: התשובה מ־⁦%1⁩ נקטעה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer from %1 broke off.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: התשובה מ־⁦%1⁩ נקטעה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
+        <translation>
+            <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר משנייה אחת.</numerusform>
+            <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר מ־⁦%n⁩ שניות.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The rates could not be fetched: it took longer than %n second(s).</source>
+        <translation>
+            <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר משנייה אחת.</numerusform>
+            <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר מ־⁦%n⁩ שניות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer was not a rate file.</source>
+        <translation>לא ניתן היה להביא את השערים: התשובה לא הייתה קובץ שערים.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer held no rate.</source>
+        <translation>לא ניתן היה להביא את שער היום: התשובה לא הכילה שער.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the bank published no rate in those days.</source>
+        <translation>לא ניתן היה להביא את השערים: הבנק לא פרסם שער בימים אלה.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: השער האחרון של הבנק הוא מיום ⁦%1⁩, לפני יותר משבועיים.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: השער האחרון של הבנק הוא מיום ⁦%1⁩, לפני יותר משבועיים.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: התשובה נותנת שער ליום ⁦%1⁩, יום שעוד לא הגיע.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: התשובה נותנת שער ליום ⁦%1⁩, יום שעוד לא הגיע.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: השער של ⁦%1⁩ נותן ⁦%2⁩ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: השער של ⁦%1⁩ נותן ⁦%2⁩ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
     </message>
 </context>
 <context>
@@ -400,13 +507,18 @@ It holds only until the program ends.</source>
     <name>RateOrigin</name>
     <message>
         <source>European Central Bank reference rate of %1</source>
-        <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
+        <extracomment>%1 is the day the bank published the rate for, as 12/11/2026.</extracomment>
         <translation>שער הייחוס של הבנק המרכזי האירופי מיום ⁦%1⁩</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
-        <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
+        <extracomment>%1 is the day the user entered the rate, as 12/12/2026.</extracomment>
         <translation>הוזן ידנית ביום ⁦%1⁩</translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rate of %1</source>
+        <extracomment>%1 is the day the bank published the rate for, as 12/11/2026.</extracomment>
+        <translation>השער היציג של בנק ישראל ליום ⁦%1⁩</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,8 @@ private:
         if (target.scheme() == QLatin1String("https"))
             emit m_reply->redirectAllowed();
         else
-            end({NetworkAnswer::Outcome::Status, status().toInt()});
+            end({NetworkAnswer::Outcome::RedirectRefused, status().toInt(),
+                 target.toDisplayString()});
     }
 
     void finished() {
@@ -62,6 +63,9 @@ private:
             end({NetworkAnswer::Outcome::NoConnection, 0, m_reply->url().host()});
         else if (code.toInt() < 200 || code.toInt() > 299)
             end({NetworkAnswer::Outcome::Status, code.toInt()});
+        // The server said yes, and what came was not all it meant to send.
+        else if (error != QNetworkReply::NoError)
+            end({NetworkAnswer::Outcome::BrokenOff, code.toInt(), m_reply->url().host()});
         else
             end({NetworkAnswer::Outcome::Answered, code.toInt(), QString(), std::move(m_body)});
     }

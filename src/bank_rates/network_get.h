@@ -16,10 +16,20 @@
 #include <functional>
 
 struct NetworkAnswer {
-    enum class Outcome { Answered, NoConnection, Status, TooLarge, TimedOut };
+    enum class Outcome {
+        Answered,
+        NoConnection,
+        Status,
+        // The server sent the request on to an address that is not https.
+        RedirectRefused,
+        // A 2xx answer that ended before it was whole or could not be decoded.
+        BrokenOff,
+        TooLarge,
+        TimedOut
+    };
     Outcome outcome;
     int status = 0;    // Status: the HTTP status, not 2xx
-    QString host{};    // NoConnection: the host that could not be reached
+    QString where{};   // NoConnection, BrokenOff: the host; RedirectRefused: the address refused
     QByteArray body{}; // Answered: the whole body of a 2xx answer
 };
 

@@ -1,14 +1,22 @@
 #include "bank_rates/rate_fetch.h"
 
+#include "bank_rates/boi_reader.h"
+#include "bank_rates/ecb_reader.h"
+#include "bank_rates/fetch_problems.h"
 #include "bank_rates/network_get.h"
 
-#include <QCoreApplication>
+#include <QUrlQuery>
 
 namespace {
 
-constexpr char kBankAddress[] = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
+constexpr char kBankOfIsraelAddress[] = "https://edge.boi.gov.il/FusionEdgeServer/sdmx/v2/data/"
+                                        "dataflow/BOI.STATISTICS/EXR/1.0/RER_USD_ILS?format=csv";
+constexpr char kEcbDailyAddress[] = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
+constexpr char kEcbSpanAddress[] =
+    "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-hist-90d.xml";
 constexpr std::chrono::seconds kTimeLimit{15};
-// The bank's file is about 2 KiB; a larger answer is not it.
+// The banks' answers are a few KiB, the 90-day file about 50, and the Bank of Israel's span of
+// years well under this; a larger answer is not one of them.
 constexpr qsizetype kLargestAnswer = 1024 * 1024;
 
 bool loopbackIPv4(const QString& host) {
@@ -23,9 +31,11 @@ bool loopbackIPv4(const QString& host) {
     return true;
 }
 
-// Plain http could be read or changed on the way; on this machine there is no way.
-bool safeAddress(const QUrl& address) {
-    if (!address.isValid() || address.host().isEmpty())
+// Plain http could be read or changed on the way; on this machine there is no way. The address is
+// taken only as written, without the repairs a tolerant reading would make.
+bool safeAddress(const QString& text) {
+    const QUrl address(text, QUrl::StrictMode);
+    if (!address.isValid() || address.host().isEmpty() || text != text.trimmed())
         return false;
     const QString host = address.host();
     const bool thisMachine =
@@ -34,39 +44,60 @@ bool safeAddress(const QUrl& address) {
            (address.scheme() == QLatin1String("http") && thisMachine);
 }
 
-// Each failure is one whole sentence, for translators to word as their language wants.
-QString noConnection(const QString& host) {
-    //: %1 is the server's name, or the address refused.
-    return QCoreApplication::translate(
-               "RateFetch", "Today's rate could not be fetched: there is no connection to %1.")
-        .arg(host);
+QString fromEnvironment(const char* name, const char* bankAddress) {
+    const QString address = qEnvironmentVariable(name);
+    return address.isEmpty() ? QString::fromLatin1(bankAddress) : address;
 }
 
-QString notARateFile() {
-    return QCoreApplication::translate(
-        "RateFetch", "Today's rate could not be fetched: the answer was not a rate file.");
+QString dayText(QDate day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace
 
-RateSource RateSource::FromEnvironment() {
-    const QString address = qEnvironmentVariable("CONVERTER_RATE_URL");
-    return {QUrl(address.isEmpty() ? QString::fromLatin1(kBankAddress) : address), kTimeLimit};
+RateAddresses RateAddresses::FromEnvironment() {
+    return {fromEnvironment("CONVERTER_BOI_URL", kBankOfIsraelAddress),
+            fromEnvironment("CONVERTER_ECB_URL", kEcbDailyAddress),
+            fromEnvironment("CONVERTER_ECB_SPAN_URL", kEcbSpanAddress), kTimeLimit};
 }
 
-RateFetch::RateFetch(RateSource source, QObject* parent)
-    : QObject(parent), m_source(std::move(source)) {}
+RateFetch::RateFetch(RateAddresses addresses, QObject* parent)
+    : QObject(parent), m_addresses(std::move(addresses)) {}
 
 RateFetch::~RateFetch() {
     cancel();
 }
 
-void RateFetch::start() {
+void RateFetch::fetchLatest(RateBank bank) {
+    start(bank, false, {}, {});
+}
+
+void RateFetch::fetchSpan(RateBank bank, QDate from, QDate to) {
+    start(bank, true, from, to);
+}
+
+void RateFetch::start(RateBank bank, bool span, QDate from, QDate to) {
     if (running())
         return;
-    if (!safeAddress(m_source.address))
-        return failSoon(noConnection(m_source.address.toDisplayString()));
-    m_get = StartNetworkGet(m_source.address, m_source.timeLimit, kLargestAnswer, this,
+    m_bank = bank;
+    m_span = span;
+    m_from = from;
+    m_to = to;
+    const QString text = address();
+    if (!safeAddress(text))
+        return failSoon(RefusedAddressProblem(kind(), text));
+    QUrl url(text, QUrl::StrictMode);
+    if (bank == RateBank::BankOfIsrael) {
+        QUrlQuery query(url);
+        if (span) {
+            query.addQueryItem(QStringLiteral("startperiod"), dayText(from));
+            query.addQueryItem(QStringLiteral("endperiod"), dayText(to));
+        } else {
+            query.addQueryItem(QStringLiteral("lastNObservations"), QStringLiteral("1"));
+        }
+        url.setQuery(query);
+    }
+    m_get = StartNetworkGet(url, m_addresses.timeLimit, kLargestAnswer, this,
                             [this](const NetworkAnswer& answer) { answered(answer); });
 }
 
@@ -74,6 +105,16 @@ void RateFetch::cancel() {
     m_failing = false;
     delete m_get;
     m_get = nullptr;
+}
+
+FetchKind RateFetch::kind() const {
+    return m_span ? FetchKind::Span : FetchKind::Latest;
+}
+
+QString RateFetch::address() const {
+    if (m_bank == RateBank::BankOfIsrael)
+        return m_addresses.bankOfIsrael;
+    return m_span ? m_addresses.ecbSpan : m_addresses.ecbDaily;
 }
 
 void RateFetch::failSoon(const QString& problem) {
@@ -93,28 +134,16 @@ void RateFetch::answered(const NetworkAnswer& answer) {
     // Called from within the request: it goes once control is back in the event loop.
     m_get->deleteLater();
     m_get = nullptr;
-    switch (answer.outcome) {
-    case NetworkAnswer::Outcome::Answered:
-        if (const auto rate = ReadReferenceRates(answer.body, QDate::currentDate()))
-            emit fetched(*rate);
-        else
-            emit failed(notARateFile());
-        return;
-    case NetworkAnswer::Outcome::NoConnection:
-        emit failed(noConnection(answer.host));
-        return;
-    case NetworkAnswer::Outcome::Status:
-        //: %1 is the HTTP status, as 404.
-        emit failed(tr("Today's rate could not be fetched: the server answered with status %1.")
-                        .arg(answer.status));
-        return;
-    case NetworkAnswer::Outcome::TooLarge:
-        emit failed(notARateFile());
-        return;
-    case NetworkAnswer::Outcome::TimedOut:
-        //: %1 is the time limit in seconds, 15.
-        emit failed(tr("Today's rate could not be fetched: it took longer than %1 seconds.")
-                        .arg(kTimeLimit.count()));
+    if (answer.outcome != NetworkAnswer::Outcome::Answered) {
+        emit failed(NetworkProblem(kind(), answer, m_addresses.timeLimit, QUrl(address()).host()));
         return;
     }
+    const QDate today = QDate::currentDate();
+    const RateReading read = m_bank == RateBank::BankOfIsrael ? ReadBoiRates(answer.body, today)
+                                                              : ReadEcbRates(answer.body, today);
+    const RateReading wanted = m_span ? Within(read, m_from, m_to) : LatestOf(read, today);
+    if (wanted.series)
+        emit fetched(m_bank, *wanted.series);
+    else
+        emit failed(RefusalProblem(kind(), wanted.refusal));
 }

@@ -1,54 +1,80 @@
 #pragma once
 
-// Fetching today's reference rates, only when asked: one request at a time, asynchronous, given
-// up after a time limit. The request itself is made by network_get.h.
+// Fetching a bank's rates, only when the user asks: the latest rate, or the rates of a span of
+// days. One request at a time, asynchronous, given up after a time limit. The request itself is
+// made by network_get.h; the answer is read by the bank's reader.
 
-#include "bank_rates/reference_rates.h"
+#include "bank_rates/rate_bank.h"
+#include "bank_rates/rate_reading.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 
 #include <chrono>
 
 struct NetworkAnswer;
+enum class FetchKind;
 
-// Where the rates are fetched from and how long a fetch may take.
-struct RateSource {
-    QUrl address;
+// Where each bank's rates are fetched from and how long a fetch may take. The addresses are kept
+// as given, so that one refused is named as it was written.
+struct RateAddresses {
+    // The Bank of Israel's series of the dollar's representative rate, as CSV; the fetch adds
+    // lastNObservations=1, or startperiod and endperiod, to its query.
+    QString bankOfIsrael;
+    // The European Central Bank's daily file, for the latest rate.
+    QString ecbDaily;
+    // Its file of the last 90 days, for a span.
+    QString ecbSpan;
     std::chrono::milliseconds timeLimit;
 
-    // The bank's daily file, or the address in CONVERTER_RATE_URL when that is set (a mirror, or
-    // a test's local server); 15 seconds.
-    static RateSource FromEnvironment();
+    // The banks' own addresses, each replaced by its variable when that is set (a test's local
+    // server): CONVERTER_BOI_URL, CONVERTER_ECB_URL, CONVERTER_ECB_SPAN_URL; 15 seconds.
+    static RateAddresses FromEnvironment();
 };
 
 class RateFetch : public QObject {
     Q_OBJECT
 public:
-    // The address must be https, or http to this machine itself (127.0.0.0/8, ::1, localhost);
-    // any other gives the no-connection failure without a request.
-    explicit RateFetch(RateSource source, QObject* parent = nullptr);
+    // Every address must be https, or http to this machine itself (127.0.0.0/8, ::1, localhost);
+    // any other is refused with a sentence that names it, and nothing is sent.
+    explicit RateFetch(RateAddresses addresses, QObject* parent = nullptr);
     // A fetch still running is abandoned without a signal.
     ~RateFetch() override;
 
-    // Starts a request unless one is running. Ends in fetched() or failed(), never both, and
-    // always after start() has returned.
-    void start();
+    // Starts a request for the bank's latest rate, unless one is running. Ends in fetched(), with
+    // one rate, or failed(), never both, and always after the call has returned. A latest rate
+    // more than two weeks old is refused.
+    void fetchLatest(RateBank bank);
+    // Starts a request for the bank's rates from day from to day to, unless one is running. The
+    // European Central Bank's are those of its 90-day file that lie in the span. Ends as
+    // fetchLatest() does; fetched() gives every rate published in the span.
+    void fetchSpan(RateBank bank, QDate from, QDate to);
     // Abandons the running request, if any, without a signal.
     void cancel();
     bool running() const { return m_get != nullptr || m_failing; }
 
+    const RateAddresses& addresses() const { return m_addresses; }
+
 signals:
-    void fetched(const ReferenceRate& rate);
-    // problem: one sentence that says what went wrong.
+    // rates: in ascending order of day, each day once, never empty.
+    void fetched(RateBank bank, const RateSeries& rates);
+    // problem: one whole sentence, in the user's language, that says what went wrong.
     void failed(const QString& problem);
 
 private:
+    void start(RateBank bank, bool span, QDate from, QDate to);
     void failSoon(const QString& problem);
     void answered(const NetworkAnswer& answer);
+    FetchKind kind() const;
+    QString address() const;
 
-    RateSource m_source;
+    RateAddresses m_addresses;
     QObject* m_get = nullptr;
     bool m_failing = false;
+    // What the running request asks for.
+    RateBank m_bank = RateBank::BankOfIsrael;
+    bool m_span = false;
+    QDate m_from;
+    QDate m_to;
 };

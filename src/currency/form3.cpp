@@ -2,14 +2,16 @@
 
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
-#include "rate_file/rate_keeping.h"
-#include "rate_file/rate_store.h"
 #include "frame/error_message.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
+#include "rate_file/bank_choice.h"
+#include "rate_file/rate_keeping.h"
+#include "rate_file/rate_store.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -18,17 +20,18 @@
 #include <QRadioButton>
 
 Form3::Form3(Prompts& prompts, QWidget* parent)
-    : Form3(prompts, ProgramRateFiles(), RateSource::FromEnvironment(), parent) {}
+    : Form3(prompts, ProgramRateFiles(), RateAddresses::FromEnvironment(), parent) {}
 
 Form3::Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent)
-    : Form3(prompts, RateFilesIn(rateFolder), RateSource::FromEnvironment(), parent) {}
+    : Form3(prompts, RateFilesIn(rateFolder), RateAddresses::FromEnvironment(), parent) {}
 
-Form3::Form3(Prompts& prompts, const QString& rateFolder, const RateSource& source, QWidget* parent)
-    : Form3(prompts, RateFilesIn(rateFolder), source, parent) {}
-
-Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateSource& source,
+Form3::Form3(Prompts& prompts, const QString& rateFolder, const RateAddresses& addresses,
              QWidget* parent)
-    : QMainWindow(parent), m_prompts(prompts), m_source(source) {
+    : Form3(prompts, RateFilesIn(rateFolder), addresses, parent) {}
+
+Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& addresses,
+             QWidget* parent)
+    : QMainWindow(parent), m_prompts(prompts), m_addresses(addresses) {
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form3);
     QWidget* surface = frame.surface;
 
@@ -101,27 +104,58 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateSource& sou
 // Today's rate, from the menu and from a button beside Change: the one command of this window
 // that reaches the network, and only when the user gives it.
 void Form3::createRateCommand() {
-    const QString description = tr("Fetches today's reference rate from the European Central Bank");
     QMenu* mnuOpts = menuBar()->addMenu(tr("&Options"));
     nameControl(*mnuOpts, "mnuOpts");
     mnuOpts->setToolTipsVisible(true);
     mnuTR = mnuOpts->addAction(tr("&Today's Rate"));
     nameControl(*mnuTR, "mnuTR");
     mnuTR->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuTR->setToolTip(description);
     connect(mnuTR, &QAction::triggered, this, &Form3::mnuTR_Click);
 
     Command3 = new QPushButton(tr("Today's Rate"), centralWidget());
     nameControl(*Command3, "Command3");
     Command3->setAccessibleName(tr("Today's rate"));
-    Command3->setAccessibleDescription(description);
     connect(Command3, &QPushButton::clicked, this, &Form3::mnuTR_Click);
+    createSourceChoice(*mnuOpts);
+}
+
+// Options > Rate Source: the bank Today's Rate asks, one of two, remembered for the next start.
+void Form3::createSourceChoice(QMenu& mnuOpts) {
+    QMenu* mnuRSMenu = mnuOpts.addMenu(tr("Rate &Source"));
+    nameControl(*mnuRSMenu, "mnuRSMenu");
+    auto* group = new QActionGroup(this);
+    const QString captions[2] = {tr("&Bank of Israel (representative rate)"),
+                                 tr("&European Central Bank (reference rate)")};
+    const RateBank banks[2] = {RateBank::BankOfIsrael, RateBank::EuropeanCentralBank};
+    for (int i = 0; i < 2; ++i) {
+        mnuRS[i] = mnuRSMenu->addAction(captions[i]);
+        nameControl(*mnuRS[i], "mnuRS", i);
+        mnuRS[i]->setCheckable(true);
+        group->addAction(mnuRS[i]);
+        connect(mnuRS[i], &QAction::triggered, this, [this, bank = banks[i]] {
+            chooseBank(bank);
+            WriteBankChoice(m_bankChoicePath, bank);
+        });
+    }
+}
+
+void Form3::chooseBank(RateBank bank) {
+    m_bank = bank;
+    mnuRS[bank == RateBank::BankOfIsrael ? 0 : 1]->setChecked(true);
+    const QString description =
+        bank == RateBank::BankOfIsrael
+            ? tr("Fetches today's representative rate from the Bank of Israel")
+            : tr("Fetches today's reference rate from the European Central Bank");
+    mnuTR->setToolTip(description);
+    Command3->setAccessibleDescription(description);
 }
 
 void Form3::Form_Load(const RateFiles& rateFiles) {
     RatePath = rateFiles.path;
     Rate = LoadRate(m_prompts, *this, rateFiles);
     showRate();
+    m_bankChoicePath = BankChoicePathBeside(RatePath);
+    chooseBank(ReadBankChoice(m_bankChoicePath));
     m_originPath = OriginPathBeside(RatePath);
     const std::optional<RateOrigin> origin = ReadRateOrigin(m_originPath);
     m_keepsOrigin = origin.has_value();
@@ -179,14 +213,14 @@ void Form3::Command1_Click() {
 
 void Form3::mnuTR_Click() {
     if (!m_fetch) {
-        m_fetch = new RateFetch(m_source, this);
+        m_fetch = new RateFetch(m_addresses, this);
         connect(m_fetch, &RateFetch::fetched, this, &Form3::rateFetched);
         connect(m_fetch, &RateFetch::failed, this, &Form3::fetchFailed);
     }
     // A second press cannot start a second request: the command is disabled, and a fetch that
     // runs ignores start().
     setFetching(true);
-    m_fetch->start();
+    m_fetch->fetchLatest(m_bank);
 }
 
 void Form3::setFetching(bool fetching) {
@@ -198,10 +232,11 @@ void Form3::setFetching(bool fetching) {
         unsetCursor();
 }
 
-void Form3::rateFetched(const ReferenceRate& fetched) {
+void Form3::rateFetched(RateBank bank, const RateSeries& fetched) {
     setFetching(false);
-    UseNewRate(fetched.rate);
-    noteOrigin({RateOrigin::Kind::ReferenceRate, fetched.day, Rate});
+    const ReferenceRate& latest = fetched.back();
+    UseNewRate(latest.rate);
+    noteOrigin(RateOrigin::Fetched(bank, latest.day, Rate));
 }
 
 void Form3::fetchFailed(const QString& problem) {

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QMenu;
 QT_END_NAMESPACE
 
 class Prompts;
@@ -21,7 +22,8 @@ class TextLock;
 struct RateFiles;
 
 // The currency window: converts between US dollars and Israeli new shekels at a rate the user
-// sets, or fetches from the European Central Bank when asked, kept in CC.ini.
+// sets, or fetches when asked from the bank the user chose (the Bank of Israel unless the European
+// Central Bank is chosen), kept in CC.ini.
 class Form3 : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,8 +32,8 @@ public:
     explicit Form3(Prompts& prompts, QWidget* parent = nullptr);
     // Keeps CC.ini in rateFolder.
     Form3(Prompts& prompts, const QString& rateFolder, QWidget* parent = nullptr);
-    // Keeps CC.ini in rateFolder and fetches today's rate from source.
-    Form3(Prompts& prompts, const QString& rateFolder, const RateSource& source,
+    // Keeps CC.ini in rateFolder and fetches today's rate from addresses.
+    Form3(Prompts& prompts, const QString& rateFolder, const RateAddresses& addresses,
           QWidget* parent = nullptr);
 
     // Makes rate the one in force, as Change does with the user's answer: shows it, then writes it
@@ -47,14 +49,17 @@ private slots:
     void mnuTR_Click();
 
 private:
-    Form3(Prompts& prompts, const RateFiles& rateFiles, const RateSource& source, QWidget* parent);
+    Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& addresses,
+          QWidget* parent);
     void Form_Load(const RateFiles& rateFiles);
     void createRateCommand();
+    void createSourceChoice(QMenu& mnuOpts);
+    void chooseBank(RateBank bank);
     void showRate();
     void showOrigin(const std::optional<RateOrigin>& origin);
     void noteOrigin(const RateOrigin& origin);
     void setFetching(bool fetching);
-    void rateFetched(const ReferenceRate& fetched);
+    void rateFetched(RateBank bank, const RateSeries& fetched);
     void fetchFailed(const QString& problem);
 
     Prompts& m_prompts;
@@ -64,8 +69,10 @@ private:
     std::string m_originPath;
     // Whether the user has ever fetched a rate: only then does Change note its day.
     bool m_keepsOrigin = false;
-    RateSource m_source;
+    RateAddresses m_addresses;
     RateFetch* m_fetch = nullptr;
+    std::string m_bankChoicePath;
+    RateBank m_bank = RateBank::BankOfIsrael;
 
     QRadioButton* Option1[2];
     QLabel* Label1;
@@ -76,4 +83,5 @@ private:
     QLabel* Label3;
     QPushButton* Command3;
     QAction* mnuTR;
+    QAction* mnuRS[2];
 };

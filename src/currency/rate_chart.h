@@ -9,7 +9,7 @@
 //
 // Dates are written as the widget's locale writes them; the dialog gives it the interface's.
 
-#include "bank_rates/reference_rates.h"
+#include "bank_rates/rate_reading.h"
 
 #include <QWidget>
 

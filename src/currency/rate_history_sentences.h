@@ -4,7 +4,7 @@
 // the locale given (the interface language's: "12.12.2026" in Hebrew, "12/12/26" in English);
 // rates with four decimals and '.', as every number of the program is written in every language.
 
-#include "bank_rates/reference_rates.h"
+#include "bank_rates/rate_reading.h"
 
 #include <QDate>
 #include <QLocale>

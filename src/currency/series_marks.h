@@ -2,7 +2,7 @@
 
 // The days a rate history marks: where its rate was lowest, where highest, and its latest.
 
-#include "bank_rates/reference_rates.h"
+#include "bank_rates/rate_reading.h"
 
 #include <cstddef>
 #include <vector>

@@ -14,6 +14,9 @@ namespace {
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
+// The language the texts are shown in, whose dates the program writes.
+QLocale interfaceLocale(QLocale::English, QLocale::UnitedStates);
+
 const QString kOwnName = QStringLiteral("converterTranslation");
 const QString kQtName = QStringLiteral("qtTranslation");
 
@@ -45,6 +48,7 @@ QString installTranslations(const QLocale& locale) {
         own->load(QStringLiteral("converter_en"), folder))
         QCoreApplication::installTranslator(own);
     const QString language = own->language();
+    interfaceLocale = QLocale(language);
 
     // English needs nothing of Qt's: its texts are English already.
     if (!language.startsWith(QLatin1String("en"))) {
@@ -56,4 +60,13 @@ QString installTranslations(const QLocale& locale) {
             delete qt;
     }
     return language;
+}
+
+QString ShortDayText(QDate day) {
+    QString format = interfaceLocale.dateFormat(QLocale::ShortFormat);
+    // A year in two digits leaves the century to guess.
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    // QDate's own formatting writes the digits 0-9, as the rest of the program does.
+    return day.toString(format);
 }

@@ -5,6 +5,7 @@
 // for replaces it, together with Qt's own texts (the OK and Cancel of the boxes) and, for a
 // right-to-left language, the layout direction.
 
+#include <QDate>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -15,3 +16,8 @@ QT_END_NAMESPACE
 // in place of any installed before; English when none matches. Needs the application object.
 // Gives the language installed, as its file names it: "en", "he".
 QString installTranslations(const QLocale& locale);
+
+// day as the language installed writes a date in short (English until one is installed), with
+// the year in four digits and the digits 0-9 whatever the language: Hebrew "13.12.2026", English
+// "12/13/2026".
+QString ShortDayText(QDate day);

@@ -1,12 +1,15 @@
 #include "rate_file/rate_origin.h"
 
+#include "frame/qt_text.h"
+#include "frame/translations.h"
+#include "numeric/numeric_text.h"
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
-#include "frame/qt_text.h"
-#include "numeric/numeric_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,21 +21,45 @@ QString dayText(QDate day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+constexpr RateOrigin::Kind kKinds[] = {RateOrigin::Kind::EuropeanCentralBank,
+                                       RateOrigin::Kind::ByHand, RateOrigin::Kind::BankOfIsrael};
+
 QLatin1String kindWord(RateOrigin::Kind kind) {
-    return kind == RateOrigin::Kind::ReferenceRate ? QLatin1String("ecb") : QLatin1String("hand");
+    switch (kind) {
+    case RateOrigin::Kind::EuropeanCentralBank:
+        return QLatin1String("ecb");
+    case RateOrigin::Kind::BankOfIsrael:
+        return QLatin1String("boi");
+    case RateOrigin::Kind::ByHand:
+        break;
+    }
+    return QLatin1String("hand");
 }
 
 } // namespace
 
+RateOrigin RateOrigin::Fetched(RateBank bank, QDate day, float rate) {
+    return {bank == RateBank::BankOfIsrael ? Kind::BankOfIsrael : Kind::EuropeanCentralBank, day,
+            rate};
+}
+
 QString OriginText(const RateOrigin& origin) {
-    if (origin.kind == RateOrigin::Kind::ReferenceRate)
-        //: %1 is the day the bank published the rate for, as 2026-12-11.
+    const QString day = ShortDayText(origin.day);
+    switch (origin.kind) {
+    case RateOrigin::Kind::BankOfIsrael:
+        //: %1 is the day the bank published the rate for, as 12/11/2026.
+        return QCoreApplication::translate("RateOrigin", "Bank of Israel representative rate of %1")
+            .arg(day);
+    case RateOrigin::Kind::EuropeanCentralBank:
+        //: %1 is the day the bank published the rate for, as 12/11/2026.
         return QCoreApplication::translate("RateOrigin",
                                            "European Central Bank reference rate of %1")
-            .arg(dayText(origin.day));
-    //: %1 is the day the user entered the rate, as 2026-12-12.
-    return QCoreApplication::translate("RateOrigin", "Entered by hand on %1")
-        .arg(dayText(origin.day));
+            .arg(day);
+    case RateOrigin::Kind::ByHand:
+        break;
+    }
+    //: %1 is the day the user entered the rate, as 12/12/2026.
+    return QCoreApplication::translate("RateOrigin", "Entered by hand on %1").arg(day);
 }
 
 std::string OriginPathBeside(const std::string& ratePath) {
@@ -47,13 +74,11 @@ std::optional<RateOrigin> ReadRateOrigin(const std::string& path) {
     const QStringList fields = QString::fromLatin1(start.bytes).trimmed().split(QLatin1Char(' '));
     if (fields.size() != 3)
         return std::nullopt;
-    RateOrigin origin{};
-    if (fields[0] == kindWord(RateOrigin::Kind::ReferenceRate))
-        origin.kind = RateOrigin::Kind::ReferenceRate;
-    else if (fields[0] == kindWord(RateOrigin::Kind::ByHand))
-        origin.kind = RateOrigin::Kind::ByHand;
-    else
+    const auto kind = std::ranges::find(kKinds, fields[0], kindWord);
+    if (kind == std::end(kKinds))
         return std::nullopt;
+    RateOrigin origin{};
+    origin.kind = *kind;
     origin.day = QDate::fromString(fields[1], QStringLiteral("yyyy-MM-dd"));
     if (!origin.day.isValid())
         return std::nullopt;

@@ -3,10 +3,12 @@
 // Where the rate in CC.ini came from and of which day, kept in a small file of its own beside
 // CC.ini so that CC.ini keeps its one-line format. Only a user who has fetched a rate has one.
 //
-// The file holds one line: the origin ("ecb" or "hand"), the day (YYYY-MM-DD) and the rate it
-// speaks of as CC.ini writes it, separated by single spaces: "ecb 2026-12-11 3.611111". The rate
-// lets a reader tell when CC.ini has since been changed by other means. Paths are the system's
-// own bytes.
+// The file holds one line: the origin ("boi" for the Bank of Israel, "ecb" for the European
+// Central Bank, "hand"), the day (YYYY-MM-DD) and the rate it speaks of as CC.ini writes it,
+// separated by single spaces: "boi 2026-12-11 3.672". The rate lets a reader tell when CC.ini has
+// since been changed by other means. Paths are the system's own bytes.
+
+#include "bank_rates/rate_bank.h"
 
 #include <QDate>
 #include <QString>
@@ -15,14 +17,18 @@
 #include <string>
 
 struct RateOrigin {
-    enum class Kind { ReferenceRate, ByHand };
+    enum class Kind { EuropeanCentralBank, ByHand, BankOfIsrael };
     Kind kind;
     QDate day;
     float rate;
+
+    // The rate of day, fetched from bank.
+    static RateOrigin Fetched(RateBank bank, QDate day, float rate);
 };
 
-// "European Central Bank reference rate of 2026-12-11" or "Entered by hand on 2026-12-12", in the
-// user's language.
+// "Bank of Israel representative rate of 12/11/2026", "European Central Bank reference rate of
+// 12/11/2026" or "Entered by hand on 12/12/2026", in the user's language, the day written as it
+// writes dates in short.
 QString OriginText(const RateOrigin& origin);
 
 // The origin file beside the CC.ini at ratePath.

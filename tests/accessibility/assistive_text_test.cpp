@@ -143,8 +143,7 @@ void AssistiveTextTest::descriptionsSayWhatCaptionsLeaveOut_data() {
                                     << "Number of seconds, 1 to 59";
     QTest::newRow("currency input") << WindowId::Form3 << "TextLock1" << kEntryNote;
     QTest::newRow("today's rate") << WindowId::Form3 << "Command3"
-                                  << "Fetches today's reference rate from the European Central "
-                                     "Bank";
+                                  << "Fetches today's representative rate from the Bank of Israel";
 }
 
 void AssistiveTextTest::descriptionsSayWhatCaptionsLeaveOut() {

@@ -122,8 +122,9 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
     QTest::newRow("currency") << WindowId::Form3 << QStringList()
                               << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                              QStringLiteral("&Options")}
-                              << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate")}
-                              << shortcuts + QStringList{QStringLiteral("Ctrl+R")}
+                              << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate"),
+                                                                QStringLiteral("Rate &Source")}
+                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString()}
                               << QStringList{QStringLiteral("mnuCC")};
 }
 

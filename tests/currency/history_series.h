@@ -3,7 +3,7 @@
 // A rate history for the tests of the history dialog: two weeks of business days, the weekend
 // between them without a rate.
 
-#include "bank_rates/reference_rates.h"
+#include "bank_rates/rate_reading.h"
 
 #include <vector>
 

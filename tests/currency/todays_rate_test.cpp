@@ -3,6 +3,7 @@
 // and never in the way of the window or of the user's own rate.
 
 #include "currency/form3.h"
+#include "frame/translations.h"
 
 #include "bank_files.h"
 #include "rate_files.h"
@@ -54,6 +55,7 @@ QUrl closedPort() {
 class TodaysRateTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -89,10 +91,16 @@ private:
     ModalWatchdog m_watchdog;
 };
 
+void TodaysRateTest::initTestCase() {
+    // The English texts' plural forms, as the program installs them.
+    installTranslations(QLocale(QLocale::English));
+}
+
 void TodaysRateTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     writeFile(ratePath(), "4.21|");
+    writeFile(m_dir->filePath(QStringLiteral("rate-bank.txt")), "ecb\n");
     m_prompts = std::make_unique<FakePrompts>();
     m_server = std::make_unique<RecordedServer>();
 }
@@ -100,13 +108,15 @@ void TodaysRateTest::init() {
 void TodaysRateTest::cleanup() {
     m_window.reset();
     m_server.reset();
-    qunsetenv("CONVERTER_RATE_URL");
+    qunsetenv("CONVERTER_BOI_URL");
     QCOMPARE(m_prompts->unexpectedQuestions, 0);
     QCOMPARE(m_watchdog.closedDialogs, QStringList());
 }
 
 void TodaysRateTest::open(const QUrl& address, std::chrono::milliseconds timeLimit) {
-    m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(), RateSource{address, timeLimit});
+    const QString text = address.toString();
+    m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(),
+                                       RateAddresses{text, text, text, timeLimit});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -140,7 +150,7 @@ void TodaysRateTest::takesTheRateAsChangeDoes() {
     QCOMPARE(m_prompts->messages.size(), 0);
     const QString caption = QStringLiteral("Current currency: 1 $USD = 3.657841 \u20AANis");
     const QString origin = QStringLiteral("European Central Bank reference rate of ") +
-                           bankDay().toString(Qt::ISODate);
+                           bankDay().toString(QStringLiteral("M/d/yyyy"));
     QCOMPARE(label1()->text(), caption);
     QCOMPARE(fileBytes(ratePath()), QByteArray("3.657841|"));
     QCOMPARE(label1()->toolTip(), origin);
@@ -216,7 +226,9 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
                               << QStringLiteral("the server answered with status 500");
     QTest::newRow("a redirect to plain http")
         << RecordedServer::answer(302, "", "Location: http://127.0.0.1:9/eurofxref-daily.xml\r\n")
-        << QUrl() << false << QStringLiteral("the server answered with status 302");
+        << QUrl() << false
+        << QStringLiteral("the server sent the request on to "
+                          "http://127.0.0.1:9/eurofxref-daily.xml, which is not an https address");
     const QUrl closed = closedPort();
     QTest::newRow("no connection")
         << QByteArray() << closed << false << QStringLiteral("there is no connection to 127.0.0.1");
@@ -224,7 +236,8 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
     const QUrl elsewhere(QStringLiteral("http://192.0.2.1/eurofxref-daily.xml"));
     QTest::newRow("plain http beyond this machine")
         << QByteArray() << elsewhere << false
-        << QStringLiteral("there is no connection to http://192.0.2.1/eurofxref-daily.xml");
+        << QStringLiteral("the address http://192.0.2.1/eurofxref-daily.xml is not one the program "
+                          "uses, as it is neither https nor on this computer");
     // Certificates are checked as Qt checks them by default, and no failure is waved through.
     QTest::newRow("a certificate no one vouches for")
         << rateAnswer(goodFile()) << QUrl() << true
@@ -269,10 +282,10 @@ void TodaysRateTest::theWindowWorksOnUntilTheTimeLimit() {
     QCOMPARE(m_window->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isEnabled());
     QCOMPARE(m_prompts->messages.size(), 1);
-    // The time limit is shortened here; the sentence names the program's own.
+    // The sentence names the limit in force, shortened here.
     QCOMPARE(m_prompts->messages[0].text,
              QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: it took longer "
-                            "than 15 seconds."));
+                            "than 1 second."));
     expectTheRateUnchanged();
     QTRY_COMPARE(m_server->openConnections(), 0);
 }
@@ -316,7 +329,7 @@ void TodaysRateTest::changeWinsOverAFetchAndNotesItsDay() {
     QCOMPARE(fileBytes(ratePath()), QByteArray("3.9|"));
     const QDate today = QDate::currentDate();
     QCOMPARE(label1()->toolTip(),
-             QStringLiteral("Entered by hand on ") + today.toString(Qt::ISODate));
+             QStringLiteral("Entered by hand on ") + today.toString(QStringLiteral("M/d/yyyy")));
     QCOMPARE(fileBytes(originPath()),
              QStringLiteral("hand %1 3.9\n").arg(today.toString(Qt::ISODate)).toLatin1());
 }
@@ -355,7 +368,7 @@ void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly_data() {
 void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly() {
     QFETCH(bool, exit);
     // The whole program, which takes its source from the environment.
-    qputenv("CONVERTER_RATE_URL", m_server->url().toEncoded());
+    qputenv("CONVERTER_BOI_URL", m_server->url().toEncoded());
     RunningProgram program;
     program.switcher.SwitchTo(WindowId::Form3);
     QPointer<QMainWindow> currency = program.switcher.current();

@@ -99,8 +99,8 @@ APP_WRAPPER=()
 launch_program() {
     # Today's rate comes only from the local server a test names in PROGRAM_ENV: any other press of
     # the command meets an address the program will not use, and nothing leaves the machine.
-    in_desktop CONVERTER_RATE_URL=none: "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" \
-        >"$E2E_DIR/app.log" 2>"$APP_ERR" &
+    in_desktop CONVERTER_BOI_URL=none: CONVERTER_ECB_URL=none: CONVERTER_ECB_SPAN_URL=none: \
+        "${PROGRAM_ENV[@]}" "${APP_WRAPPER[@]}" "$APP_DIR/converter" >"$E2E_DIR/app.log" 2>"$APP_ERR" &
     APP_PID=$!
     E2E_PIDS+=("$APP_PID")
 }

@@ -1,6 +1,8 @@
 """The currency window of the running program read and used through AT-SPI, for todays_rate.sh:
-`fetch DAY` asks for today's rate and sees it taken, `reread DAY` sees it read back at the next
-start. Each ends the program with File > Exit."""
+`fetch DAY` asks the Bank of Israel, the default, for today's rate and sees it taken; `switch DAY`
+sees it read back at the next start, chooses the European Central Bank and takes its rate;
+`reread DAY` sees that rate, and the choice, read back at the next start. DAY is the day as the
+program writes it. Each ends the program with File > Exit."""
 
 import os
 import sys
@@ -8,10 +10,22 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
-from atspi_driver import Failure, application, expect, find, key, poll, wait_frame  # noqa: E402
+from atspi_driver import (Failure, application, expect, find, key, poll, press,  # noqa: E402
+                          wait_frame)
 
 TITLE = "Currency Converter"
-FETCHED = "Current currency: 1 $USD = 3.657841 \u20aaNis"
+BANK_OF_ISRAEL = {
+    "caption": "Current currency: 1 $USD = 3.672 \u20aaNis",
+    "origin": "Bank of Israel representative rate of ",
+    "command": "Fetches today's representative rate from the Bank of Israel",
+    "choice": "Bank of Israel (representative rate)",
+}
+EUROPEAN_CENTRAL_BANK = {
+    "caption": "Current currency: 1 $USD = 3.657841 \u20aaNis",
+    "origin": "European Central Bank reference rate of ",
+    "command": "Fetches today's reference rate from the European Central Bank",
+    "choice": "European Central Bank (reference rate)",
+}
 
 
 def currency_window():
@@ -21,31 +35,49 @@ def currency_window():
     return wait_frame(TITLE)
 
 
-def expect_fetched(frame, day):
-    caption = find(frame, pyatspi.ROLE_LABEL, FETCHED)
-    expect("the rate's description", caption.description,
-           "European Central Bank reference rate of " + day)
+def expect_fetched(frame, bank, day):
+    caption = find(frame, pyatspi.ROLE_LABEL, bank["caption"])
+    expect("the rate's description", caption.description, bank["origin"] + day)
+
+
+def expect_chosen(frame, bank):
+    button = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Today's rate")
+    expect("the button's description", button.description, bank["command"])
+    choice = find(frame, pyatspi.ROLE_MENU_ITEM, bank["choice"])
+    expect("the bank chosen", choice.getState().contains(pyatspi.STATE_CHECKED), True)
+
+
+def fetch_from(frame, bank, day):
+    expect_chosen(frame, bank)
+    key(TITLE, "ctrl+r")
+    expect_fetched(frame, bank, day)
 
 
 def fetch(day):
     frame = currency_window()
     find(frame, pyatspi.ROLE_LABEL, "Current currency: 1 $USD = 4.21 \u20aaNis")
-    button = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Today's rate")
-    expect("the button's description", button.description,
-           "Fetches today's reference rate from the European Central Bank")
-    key(TITLE, "ctrl+r")
-    expect_fetched(frame, day)
+    fetch_from(frame, BANK_OF_ISRAEL, day)
+    key(TITLE, "ctrl+x")
+
+
+def switch(day):
+    frame = currency_window()
+    expect_fetched(frame, BANK_OF_ISRAEL, day)
+    press(find(frame, pyatspi.ROLE_MENU_ITEM, EUROPEAN_CENTRAL_BANK["choice"]))
+    fetch_from(frame, EUROPEAN_CENTRAL_BANK, day)
     key(TITLE, "ctrl+x")
 
 
 def reread(day):
-    expect_fetched(currency_window(), day)
+    frame = currency_window()
+    expect_fetched(frame, EUROPEAN_CENTRAL_BANK, day)
+    expect_chosen(frame, EUROPEAN_CENTRAL_BANK)
     key(TITLE, "ctrl+x")
 
 
 if __name__ == "__main__":
     try:
-        {"fetch": fetch, "reread": reread}[sys.argv[1]](sys.argv[2])
+        {"fetch": fetch, "switch": switch, "reread": reread}[sys.argv[1]](sys.argv[2])
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
         sys.exit(1)

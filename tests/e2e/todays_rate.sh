@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# The real program fetches today's rate, when asked, from a local server that plays the bank's
-# part: the caption, its description and CC.ini show the new rate, and the program started again
-# reads them back. xdotool cannot read a label, so the window is read through AT-SPI.
+# The real program fetches today's rate, when asked, from a local server that plays both banks'
+# part: the Bank of Israel's by default, the European Central Bank's once chosen under Options >
+# Rate Source. The caption, its description and CC.ini show the new rate, and the program started
+# again reads them back, and the bank chosen. xdotool cannot read a label, so the window is read
+# through AT-SPI.
 here=$(dirname "$0")
 source "$here/e2e_lib.sh"
 source "$here/../accessibility/atspi_session.sh"
 read_window() { (in_desktop "$PYTHON" "$here/todays_rate.py" "$@") || fail "the window: $*"; }
 
-# Yesterday's file: 3.9512 shekels and 1.0802 dollars to the euro, 3.657841 shekels to the dollar.
+# Yesterday's answers: the Bank of Israel's 3.672 shekels to the dollar; the European Central
+# Bank's 3.9512 shekels and 1.0802 dollars to the euro, 3.657841 shekels to the dollar.
 day=$(date -d yesterday +%F)
+# The day as English writes it in short, as the program shows it.
+shown_day=$(date -d yesterday +%-m/%-d/%Y)
 mkdir -p "$E2E_DIR/bank"
+cat >"$E2E_DIR/bank/rates.csv" <<CSV
+SERIES_CODE,FREQ,BASE_CURRENCY,COUNTER_CURRENCY,UNIT_MEASURE,DATA_TYPE,DATA_SOURCE,TIME_COLLECT,CONF_STATUS,PUB_WEBSITE,UNIT_MULT,COMMENTS,TIME_PERIOD,OBS_VALUE,RELEASE_STATUS
+RER_USD_ILS,D,USD,ILS,ILS,OF00,BOI_MRKT,V,F,Y,0,,$day,3.672,YP
+CSV
 cat >"$E2E_DIR/bank/eurofxref-daily.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
 <gesmes:Envelope xmlns:gesmes="http://www.gesmes.org/xml/2002-08-01" xmlns="http://www.ecb.int/vocabulary/2002-08-01/eurofxref">
@@ -35,7 +44,10 @@ for i in $(seq 1 100); do
     sleep 0.1
 done
 [ -n "$port" ] || fail "the local server did not start: $(cat "$E2E_DIR/server.log")"
-PROGRAM_ENV+=(CONVERTER_RATE_URL="http://127.0.0.1:$port/eurofxref-daily.xml")
+# The server ignores the query the program adds to the Bank of Israel's address.
+PROGRAM_ENV+=(CONVERTER_BOI_URL="http://127.0.0.1:$port/rates.csv?format=csv"
+              CONVERTER_ECB_URL="http://127.0.0.1:$port/eurofxref-daily.xml")
+asked() { grep -cF "GET $1" "$E2E_DIR/server.log"; }
 
 start_accessibility_bus
 start_display
@@ -44,16 +56,26 @@ mkdir -p "$APP_DIR"
 printf '4.21|' >"$APP_DIR/CC.ini"
 start_program
 
-read_window fetch "$day"
+expect_rate() {
+    printf '%s|' "$1" | cmp -s - "$APP_DIR/CC.ini" ||
+        fail "CC.ini holds '$(cat -A "$APP_DIR/CC.ini")', expected '$1|'"
+}
+
+read_window fetch "$shown_day"
 wait_program_exit
-printf '3.657841|' | cmp -s - "$APP_DIR/CC.ini" ||
-    fail "CC.ini holds '$(cat -A "$APP_DIR/CC.ini")', expected '3.657841|'"
-grep -c 'GET /eurofxref-daily.xml' "$E2E_DIR/server.log" | grep -qx 1 ||
-    fail "the server was not asked exactly once: $(cat "$E2E_DIR/server.log")"
+expect_rate 3.672
+[ "$(asked '/rates.csv?format=csv&lastNObservations=1 ')" = 1 ] && [ "$(asked /eurofxref)" = 0 ] ||
+    fail "the Bank of Israel was not asked exactly once: $(cat "$E2E_DIR/server.log")"
 
 launch_program
-read_window reread "$day"
+read_window switch "$shown_day"
 wait_program_exit
-grep -c 'GET /eurofxref-daily.xml' "$E2E_DIR/server.log" | grep -qx 1 ||
-    fail "the program started again asked the server unasked"
+expect_rate 3.657841
+[ "$(asked /eurofxref-daily.xml)" = 1 ] ||
+    fail "the European Central Bank was not asked exactly once: $(cat "$E2E_DIR/server.log")"
+
+launch_program
+read_window reread "$shown_day"
+wait_program_exit
+[ "$(asked /)" = 2 ] || fail "the program started again asked a server unasked"
 echo "today's rate: ok"

@@ -9,5 +9,6 @@
 # Usage: own_environment.sh HOME [NAME=VALUE...] PROGRAM [ARGUMENT...]
 home=$1
 shift
-exec env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 CONVERTER_RATE_URL=none: \
+exec env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
+    CONVERTER_BOI_URL=none: CONVERTER_ECB_URL=none: CONVERTER_ECB_SPAN_URL=none: \
     ${MONKEY_SEED:+"MONKEY_SEED=$MONKEY_SEED"} "$@"

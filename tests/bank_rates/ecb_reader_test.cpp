@@ -1,4 +1,4 @@
-#include "bank_rates/reference_rates.h"
+#include "bank_rates/ecb_reader.h"
 
 #include "bank_files.h"
 
@@ -21,11 +21,11 @@ std::string goodWith(const std::string& piece, const std::string& replacement) {
     return replaced(good(), piece, replacement);
 }
 
-std::optional<ReferenceRate> read(const std::string& answer) {
-    return ReadReferenceRates(QByteArray::fromStdString(answer), kToday);
+RateReading read(const std::string& answer) {
+    return ReadEcbRates(QByteArray::fromStdString(answer), kToday);
 }
 
-TEST(ReadReferenceRates, GivesShekelsPerDollarAndTheDay) {
+TEST(ReadEcbRates, GivesShekelsPerDollarAndTheDay) {
     struct Row {
         const char* name;
         std::string answer;
@@ -44,24 +44,18 @@ TEST(ReadReferenceRates, GivesShekelsPerDollarAndTheDay) {
         {"whole numbers", bankFile("2026-12-11", "1", "4"), 4.0f, {2026, 12, 11}},
         {"at the band's ends", bankFile("2026-12-11", "10", "1"), 0.1f, {2026, 12, 11}},
         {"at the band's other end", bankFile("2026-12-11", "0.04", "4"), 100.0f, {2026, 12, 11}},
-        // A file of several days, as the bank's history files are: the first is the latest.
-        {"only the first day counts",
-         goodWith("\t</Cube>\n</gesmes:Envelope>",
-                  "\t\t<Cube time='2026-12-10'><Cube currency='USD' rate='2'/></Cube>\n"
-                  "\t</Cube>\n</gesmes:Envelope>"),
-         3.657841f,
-         {2026, 12, 11}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<ReferenceRate> rate = read(row.answer);
-        ASSERT_TRUE(rate.has_value());
-        EXPECT_EQ(rate->rate, row.rate);
-        EXPECT_EQ(rate->day, row.day);
+        const RateReading reading = read(row.answer);
+        ASSERT_TRUE(reading.series.has_value());
+        ASSERT_EQ(reading.series->size(), 1u);
+        EXPECT_EQ(reading.series->front().rate, row.rate);
+        EXPECT_EQ(reading.series->front().day, row.day);
     }
 }
 
-TEST(ReadReferenceRates, RefusesAnythingButARateFile) {
+TEST(ReadEcbRates, RefusesAnythingButARateFile) {
     struct Row {
         const char* name;
         std::string answer;
@@ -103,7 +97,7 @@ TEST(ReadReferenceRates, RefusesAnythingButARateFile) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_FALSE(read(row.answer).has_value());
+        EXPECT_FALSE(read(row.answer).series.has_value());
     }
 }
 

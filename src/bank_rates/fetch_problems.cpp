@@ -1,0 +1,138 @@
+#include "bank_rates/fetch_problems.h"
+
+#include "bank_rates/network_get.h"
+#include "frame/translations.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The same failure said of today's rate and of the rates of a span.
+struct Sentence {
+    const char* latest;
+    const char* span;
+};
+
+QString translated(FetchKind kind, const Sentence& sentence, int count = -1) {
+    return QCoreApplication::translate(
+        "RateFetch", kind == FetchKind::Latest ? sentence.latest : sentence.span, nullptr, count);
+}
+
+const Sentence kRefusedAddress = {
+    //: %1 is the address as it was given.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: the address %1 is not one "
+                      "the program uses, as it is neither https nor on this computer."),
+    //: %1 is the address as it was given.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the address %1 is not one the "
+                                   "program uses, as it is neither https nor on this computer.")};
+const Sentence kNoConnection = {
+    //: %1 is the server's name.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: there is no connection to %1."),
+    //: %1 is the server's name.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: there is no connection to %1.")};
+const Sentence kStatus = {
+    //: %1 is the HTTP status, as 404.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: the server answered with status %1."),
+    //: %1 is the HTTP status, as 404.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: the server answered with status %1.")};
+const Sentence kRedirectRefused = {
+    //: %1 is the address the server sent the request on to.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the server sent the "
+                                   "request on to %1, which is not an https address."),
+    //: %1 is the address the server sent the request on to.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the server sent the request "
+                                   "on to %1, which is not an https address.")};
+const Sentence kBrokenOff = {
+    //: %1 is the server's name.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: the answer from %1 broke off."),
+    //: %1 is the server's name.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: the answer from %1 broke off.")};
+const Sentence kTimedOut = {
+    QT_TRANSLATE_N_NOOP("RateFetch",
+                        "Today's rate could not be fetched: it took longer than %n second(s)."),
+    QT_TRANSLATE_N_NOOP("RateFetch",
+                        "The rates could not be fetched: it took longer than %n second(s).")};
+const Sentence kNotARateFile = {
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: the answer was not a rate file."),
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: the answer was not a rate file.")};
+const Sentence kNoRates = {
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the answer held no rate."),
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: the bank published no rate in those days.")};
+const Sentence kTooOld = {
+    //: %1 is a date.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the bank's latest rate is "
+                                   "of %1, more than two weeks ago."),
+    //: %1 is a date.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the bank's latest rate is of "
+                                   "%1, more than two weeks ago.")};
+const Sentence kInTheFuture = {
+    //: %1 is a date.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the answer gives a rate of "
+                                   "%1, a day still to come."),
+    //: %1 is a date.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the answer gives a rate of %1, "
+                                   "a day still to come.")};
+const Sentence kOutOfBand = {
+    //: %1 is a date, %2 a number of new shekels.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the rate of %1 gives %2 "
+                                   "new shekels for a dollar, outside 0.1 to 100."),
+    //: %1 is a date, %2 a number of new shekels.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the rate of %1 gives %2 new "
+                                   "shekels for a dollar, outside 0.1 to 100.")};
+
+} // namespace
+
+QString RefusedAddressProblem(FetchKind kind, const QString& address) {
+    return translated(kind, kRefusedAddress).arg(address);
+}
+
+QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
+                       std::chrono::milliseconds timeLimit, const QString& address) {
+    const QString where = answer.where.isEmpty() ? address : answer.where;
+    switch (answer.outcome) {
+    case NetworkAnswer::Outcome::NoConnection:
+        return translated(kind, kNoConnection).arg(where);
+    case NetworkAnswer::Outcome::Status:
+        return translated(kind, kStatus).arg(answer.status);
+    case NetworkAnswer::Outcome::RedirectRefused:
+        return translated(kind, kRedirectRefused).arg(where);
+    case NetworkAnswer::Outcome::BrokenOff:
+        return translated(kind, kBrokenOff).arg(where);
+    case NetworkAnswer::Outcome::TimedOut: {
+        // A limit of a part of a second is said as the whole second it did not reach.
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeLimit).count();
+        return translated(kind, kTimedOut, static_cast<int>(seconds));
+    }
+    case NetworkAnswer::Outcome::Answered:
+    case NetworkAnswer::Outcome::TooLarge:
+        break;
+    }
+    return translated(kind, kNotARateFile);
+}
+
+QString RefusalProblem(FetchKind kind, const RateRefusal& refusal) {
+    switch (refusal.reason) {
+    case RateRefusal::Reason::NotARateFile:
+        break;
+    case RateRefusal::Reason::NoRates:
+        return translated(kind, kNoRates);
+    case RateRefusal::Reason::TooOld:
+        return translated(kind, kTooOld).arg(ShortDayText(refusal.day));
+    case RateRefusal::Reason::InTheFuture:
+        return translated(kind, kInTheFuture).arg(ShortDayText(refusal.day));
+    case RateRefusal::Reason::OutOfBand:
+        return translated(kind, kOutOfBand)
+            .arg(ShortDayText(refusal.day), QString::number(refusal.rate, 'g', 7));
+    }
+    return translated(kind, kNotARateFile);
+}

@@ -1,0 +1,38 @@
+#include "bank_rates/rate_reading.h"
+
+#include "numeric/numeric_text.h"
+
+#include <algorithm>
+
+RateReading LatestOf(const RateReading& reading, QDate today) {
+    if (!reading.series)
+        return reading;
+    const ReferenceRate latest = reading.series->back();
+    if (latest.day.daysTo(today) > kStalestLatestDays)
+        return RateReading::Refused(RateRefusal::Reason::TooOld, latest.day);
+    return {RateSeries{latest}, {}};
+}
+
+RateReading Within(const RateReading& reading, QDate from, QDate to) {
+    if (!reading.series)
+        return reading;
+    RateSeries within;
+    std::ranges::copy_if(
+        *reading.series, std::back_inserter(within),
+        [&](const ReferenceRate& rate) { return rate.day >= from && rate.day <= to; });
+    if (within.empty())
+        return RateReading::Refused(RateRefusal::Reason::NoRates);
+    return {std::move(within), {}};
+}
+
+std::optional<ReferenceRate> RateInForce(const RateSeries& series, QDate day) {
+    // The first rate published after day; the one before it is in force.
+    const auto after = std::ranges::upper_bound(series, day, {}, &ReferenceRate::day);
+    if (after == series.begin())
+        return std::nullopt;
+    return *std::prev(after);
+}
+
+float AsTypedRate(double shekelsPerDollar) {
+    return numeric::TextToSingle(numeric::SingleText(static_cast<float>(shekelsPerDollar)));
+}
