@@ -1,8 +1,8 @@
 // The rate file: any bytes give a finite rate and only the first line counts; a finite rate
 // written to the file reads back to itself, to seven significant digits.
 
-#include "rate_file/rate_format.h"
 #include "fuzz/fuzz_input.h"
+#include "rate_file/rate_format.h"
 
 #include <cmath>
 #include <cstddef>

@@ -351,16 +351,6 @@
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
         <translation>לא ניתן היה להביא את השערים: השרת העביר את הבקשה אל ⁦%1⁩, שאינה כתובת https.</translation>
     </message>
-    <message>
-        <source>Today&apos;s rate could not be fetched: the answer from %1 broke off.</source>
-        <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התשובה מ־⁦%1⁩ נקטעה.</translation>
-    </message>
-    <message>
-        <source>The rates could not be fetched: the answer from %1 broke off.</source>
-        <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התשובה מ־⁦%1⁩ נקטעה.</translation>
-    </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
         <translation>
@@ -416,6 +406,16 @@
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
         <translation>לא ניתן היה להביא את השערים: השער של ⁦%1⁩ נותן ⁦%2⁩ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
     </message>
 </context>
 <context>

@@ -49,11 +49,11 @@ const Sentence kRedirectRefused = {
                                    "on to %1, which is not an https address.")};
 const Sentence kBrokenOff = {
     //: %1 is the server's name.
-    QT_TRANSLATE_NOOP("RateFetch",
-                      "Today's rate could not be fetched: the answer from %1 broke off."),
+    QT_TRANSLATE_NOOP(
+        "RateFetch", "Today's rate could not be fetched: the answer from %1 did not arrive whole."),
     //: %1 is the server's name.
     QT_TRANSLATE_NOOP("RateFetch",
-                      "The rates could not be fetched: the answer from %1 broke off.")};
+                      "The rates could not be fetched: the answer from %1 did not arrive whole.")};
 const Sentence kTimedOut = {
     QT_TRANSLATE_N_NOOP("RateFetch",
                         "Today's rate could not be fetched: it took longer than %n second(s)."),

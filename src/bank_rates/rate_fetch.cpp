@@ -18,6 +18,8 @@ constexpr std::chrono::seconds kTimeLimit{15};
 // The banks' answers are a few KiB, the 90-day file about 50, and the Bank of Israel's span of
 // years well under this; a larger answer is not one of them.
 constexpr qsizetype kLargestAnswer = 1024 * 1024;
+// No name the system could look up is longer.
+constexpr qsizetype kLongestHost = 253;
 
 bool loopbackIPv4(const QString& host) {
     const QStringList parts = host.split(QLatin1Char('.'));
@@ -35,7 +37,8 @@ bool loopbackIPv4(const QString& host) {
 // taken only as written, without the repairs a tolerant reading would make.
 bool safeAddress(const QString& text) {
     const QUrl address(text, QUrl::StrictMode);
-    if (!address.isValid() || address.host().isEmpty() || text != text.trimmed())
+    if (!address.isValid() || address.host().isEmpty() || address.host().size() > kLongestHost ||
+        text != text.trimmed())
         return false;
     const QString host = address.host();
     const bool thisMachine =

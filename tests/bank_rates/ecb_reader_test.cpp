@@ -7,7 +7,8 @@
 #include <QByteArray>
 #include <QDate>
 
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,124 @@ TEST(ReadEcbRates, RefusesAnythingButARateFile) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(read(row.answer).series.has_value());
     }
+}
+
+// The 90-day file: one dated Cube per business day, the latest first.
+TEST(ReadEcbRates, ReadsEveryDayOfASpanInAscendingOrder) {
+    struct Row {
+        const char* name;
+        std::string answer;
+        std::vector<std::pair<QDate, float>> days;
+    };
+    const Row rows[] = {
+        {"a weekend between",
+         ecbFile(
+             {{"2026-12-07", "1", "3.7"}, {"2026-12-04", "1", "3.71"}, {"2026-12-03", "2", "7.4"}}),
+         {{{2026, 12, 3}, 3.7f}, {{2026, 12, 4}, 3.71f}, {{2026, 12, 7}, 3.7f}}},
+        // The bank's own holidays, as 25 and 26 December: days missing, and nothing else.
+        {"a holiday gap",
+         ecbFile({{"2025-12-29", "1", "3.6"}, {"2025-12-24", "1", "3.65"}}),
+         {{{2025, 12, 24}, 3.65f}, {{2025, 12, 29}, 3.6f}}},
+        {"days in ascending order already",
+         ecbFile({{"2026-12-03", "1", "3.7"}, {"2026-12-04", "1", "3.71"}}),
+         {{{2026, 12, 3}, 3.7f}, {{2026, 12, 4}, 3.71f}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RateReading reading = read(row.answer);
+        ASSERT_TRUE(reading.series.has_value());
+        ASSERT_EQ(reading.series->size(), row.days.size());
+        for (std::size_t i = 0; i < row.days.size(); ++i) {
+            EXPECT_EQ((*reading.series)[i].day, row.days[i].first);
+            EXPECT_EQ((*reading.series)[i].rate, row.days[i].second);
+        }
+    }
+}
+
+TEST(ReadEcbRates, SaysWhyItRefused) {
+    struct Row {
+        const char* name;
+        std::string answer;
+        RateRefusal::Reason reason;
+        QDate day = {};
+        double rate = 0;
+    };
+    using Reason = RateRefusal::Reason;
+    const std::string envelope = "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\"";
+    const std::string cubes = "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\"";
+    const Row rows[] = {
+        {"a day twice", ecbFile({{"2026-12-11", "1", "3.7"}, {"2026-12-11", "1", "3.7"}}),
+         Reason::NotARateFile},
+        {"USD twice in a day",
+         goodWith("<Cube currency='GBP'", "<Cube currency='USD' rate='2'/><Cube currency='GBP'"),
+         Reason::NotARateFile},
+        {"another currency twice in a day",
+         goodWith("<Cube currency='GBP'", "<Cube currency='JPY' rate='2'/><Cube currency='GBP'"),
+         Reason::NotARateFile},
+        {"a day of a span without ILS",
+         ecbFile({{"2026-12-11", "1.0802", "3.9512"}, {"2026-12-10", "2", ""}}),
+         Reason::NotARateFile},
+        {"the envelope in no namespace", goodWith(envelope, "xmlns:gesmes=\"\""),
+         Reason::NotARateFile},
+        {"the envelope in another namespace",
+         goodWith(envelope, "xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-02\""),
+         Reason::NotARateFile},
+        {"the Cubes in no namespace", goodWith(" " + cubes, ""), Reason::NotARateFile},
+        {"the Cubes in another namespace",
+         goodWith(cubes, "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/other\""),
+         Reason::NotARateFile},
+        {"an element of another namespace among the rates",
+         goodWith("<Cube currency='GBP'", "<x:Cube xmlns:x='urn:x' currency='USD' rate='2'/>"
+                                          "<Cube currency='GBP'"),
+         Reason::NotARateFile},
+        {"an element of another namespace in the envelope",
+         goodWith("<gesmes:subject>", "<x:note xmlns:x='urn:x'/><gesmes:subject>"),
+         Reason::NotARateFile},
+        {"a Cube inside a rate",
+         goodWith("<Cube currency='GBP' rate='0.8612'/>",
+                  "<Cube currency='GBP' rate='0.8612'><Cube currency='USD' rate='2'/></Cube>"),
+         Reason::NotARateFile},
+        {"an HTML page",
+         "<!DOCTYPE html>\n<html><head><title>Maintenance</title></head><body/></html>\n",
+         Reason::NotARateFile},
+        {"no days", ecbFile({}), Reason::NoRates},
+        {"dated tomorrow",
+         bankFile("2026-12-13", "1.0802", "3.9512"),
+         Reason::InTheFuture,
+         {2026, 12, 13}},
+        {"a span reaching into the future",
+         ecbFile({{"2027-01-04", "1", "3.7"}, {"2026-12-11", "1", "3.7"}}),
+         Reason::InTheFuture,
+         {2027, 1, 4}},
+        {"3,704 shekels for a dollar",
+         bankFile("2026-12-11", "0.001", "3.704"),
+         Reason::OutOfBand,
+         {2026, 12, 11},
+         3.704 / 0.001},
+        {"below the band",
+         bankFile("2026-12-11", "100", "9.99"),
+         Reason::OutOfBand,
+         {2026, 12, 11},
+         0.0999},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RateReading reading = read(row.answer);
+        ASSERT_FALSE(reading.series.has_value());
+        EXPECT_EQ(reading.refusal.reason, row.reason);
+        EXPECT_EQ(reading.refusal.day, row.day);
+        EXPECT_DOUBLE_EQ(reading.refusal.rate, row.rate);
+    }
+}
+
+// A file of the bank's that has stopped: read as it is, and refused as today's rate.
+TEST(ReadEcbRates, AFileOfLongAgoIsNoLatestRate) {
+    const RateReading reading = read(bankFile("0001-01-01", "1.0802", "3.9512"));
+    ASSERT_TRUE(reading.series.has_value());
+    const RateReading latest = LatestOf(reading, kToday);
+    ASSERT_FALSE(latest.series.has_value());
+    EXPECT_EQ(latest.refusal.reason, RateRefusal::Reason::TooOld);
+    EXPECT_EQ(latest.refusal.day, QDate(1, 1, 1));
 }
 
 } // namespace

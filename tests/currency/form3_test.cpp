@@ -37,7 +37,6 @@ private slots:
     void change_data();
     void change();
 
-
 private:
     // Opens the window on CC.ini holding stored, or on no CC.ini when stored is null, and shows
     // it.

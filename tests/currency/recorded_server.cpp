@@ -37,10 +37,11 @@ QSslCertificate RecordedServer::testCertificate() {
     return QSslCertificate(testFile("test_server.crt"));
 }
 
-QUrl RecordedServer::url() const {
-    return QUrl(QStringLiteral("%1://127.0.0.1:%2/eurofxref-daily.xml")
+QUrl RecordedServer::url(const QString& path) const {
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
                     .arg(m_scheme == Scheme::Https ? QLatin1String("https") : QLatin1String("http"))
-                    .arg(m_server->serverPort()));
+                    .arg(m_server->serverPort())
+                    .arg(path));
 }
 
 QByteArray RecordedServer::answer(int status, const QByteArray& body, const QByteArray& headers) {

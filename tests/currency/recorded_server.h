@@ -19,8 +19,8 @@ public:
 
     static QSslCertificate testCertificate();
 
-    // The address of the rate file on this server.
-    QUrl url() const;
+    // The address of path on this server; every path gets the same answer.
+    QUrl url(const QString& path = QStringLiteral("/eurofxref-daily.xml")) const;
     // A whole HTTP answer with this status, body and further header lines (each ending "\r\n").
     // Unless those give its length, the body is whole and the connection then ends.
     static QByteArray answer(int status, const QByteArray& body,

@@ -1,5 +1,6 @@
-// Today's rate in the currency window, fetched from a local server that plays the bank's part:
-// taken exactly as Change takes a rate, refused whole with one sentence when anything is wrong,
+// Today's rate in the currency window, fetched from a local server that plays both banks' part
+// (the Bank of Israel by default, the European Central Bank when chosen): taken exactly as Change
+// takes a rate, refused whole with one sentence that says what happened when anything is wrong,
 // and never in the way of the window or of the user's own rate.
 
 #include "currency/form3.h"
@@ -33,13 +34,27 @@ QByteArray rateAnswer(const std::string& file) {
     return RecordedServer::answer(200, QByteArray::fromStdString(file));
 }
 
-// The bank's file of yesterday, giving 3.9512 / 1.0802 = 3.657841 shekels per dollar.
 QDate bankDay() {
     return QDate::currentDate().addDays(-1);
 }
-std::string goodFile() {
-    return bankFile(bankDay().toString(Qt::ISODate).toStdString(), "1.0802", "3.9512");
+std::string isoDay(QDate day) {
+    return day.toString(Qt::ISODate).toStdString();
 }
+// A day as the English texts write it.
+QString shownDay(QDate day) {
+    return day.toString(QStringLiteral("M/d/yyyy"));
+}
+// The European Central Bank's file of yesterday, giving 3.9512 / 1.0802 = 3.657841 shekels per
+// dollar.
+std::string goodFile() {
+    return bankFile(isoDay(bankDay()), "1.0802", "3.9512");
+}
+// The Bank of Israel's answer of yesterday: 3.672 shekels per dollar.
+std::string goodBoiAnswer() {
+    return boiAnswer({{isoDay(bankDay()), "3.672"}});
+}
+
+const QString kBoiPath = QStringLiteral("/rates/RER_USD_ILS?format=csv");
 
 // An address on this machine where nothing listens.
 QUrl closedPort() {
@@ -47,7 +62,7 @@ QUrl closedPort() {
     probe.listen(QHostAddress::LocalHost);
     const quint16 port = probe.serverPort();
     probe.close();
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml").arg(port));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/rates.csv").arg(port));
 }
 
 } // namespace
@@ -59,7 +74,9 @@ private slots:
     void init();
     void cleanup();
 
+    void takesTheRateAsChangeDoes_data();
     void takesTheRateAsChangeDoes();
+    void theChosenBankIsRemembered();
     void fetchesOverHttps();
     void failuresLeaveTheRateAsItWas_data();
     void failuresLeaveTheRateAsItWas();
@@ -72,8 +89,9 @@ private slots:
     void aClosedWindowTakesNothingThatArrives();
 
 private:
-    void open(const QUrl& address, std::chrono::milliseconds timeLimit = 30s);
-    void open() { open(m_server->url()); }
+    // The window, fetching from the server, or the chosen bank's address replaced by address.
+    void open(const QString& address = QString(), std::chrono::milliseconds timeLimit = 30s);
+    void chooseEuropeanCentralBank() { writeFile(choicePath(), "ecb\n"); }
     void fetch() { mnuTR()->trigger(); }
     void waitUntilFetched() { QTRY_VERIFY_WITH_TIMEOUT(mnuTR()->isEnabled(), 40000); }
     void convertTen();
@@ -83,6 +101,7 @@ private:
     QLabel* label1() const { return control<QLabel>(*m_window, "Label1"); }
     QString ratePath() const { return m_dir->filePath(QStringLiteral("CC.ini")); }
     QString originPath() const { return m_dir->filePath(QStringLiteral("rate-source.txt")); }
+    QString choicePath() const { return m_dir->filePath(QStringLiteral("rate-bank.txt")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakePrompts> m_prompts;
@@ -100,7 +119,6 @@ void TodaysRateTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     writeFile(ratePath(), "4.21|");
-    writeFile(m_dir->filePath(QStringLiteral("rate-bank.txt")), "ecb\n");
     m_prompts = std::make_unique<FakePrompts>();
     m_server = std::make_unique<RecordedServer>();
 }
@@ -113,10 +131,13 @@ void TodaysRateTest::cleanup() {
     QCOMPARE(m_watchdog.closedDialogs, QStringList());
 }
 
-void TodaysRateTest::open(const QUrl& address, std::chrono::milliseconds timeLimit) {
-    const QString text = address.toString();
-    m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(),
-                                       RateAddresses{text, text, text, timeLimit});
+void TodaysRateTest::open(const QString& address, std::chrono::milliseconds timeLimit) {
+    RateAddresses addresses{m_server->url(kBoiPath).toString(), m_server->url().toString(),
+                            m_server->url(QStringLiteral("/eurofxref-hist-90d.xml")).toString(),
+                            timeLimit};
+    if (!address.isEmpty())
+        (QFile::exists(choicePath()) ? addresses.ecbDaily : addresses.bankOfIsrael) = address;
+    m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(), addresses);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -137,8 +158,35 @@ void TodaysRateTest::expectTheRateUnchanged() {
     QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), kTenAt421);
 }
 
+void TodaysRateTest::takesTheRateAsChangeDoes_data() {
+    QTest::addColumn<bool>("european");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("tenDollars");
+
+    QTest::newRow("the Bank of Israel, by default")
+        << false << rateAnswer(goodBoiAnswer()) << QStringLiteral("3.672")
+        << QStringLiteral("Bank of Israel representative rate of ") + shownDay(bankDay())
+        << QByteArray("GET /rates/RER_USD_ILS?format=csv&lastNObservations=1 HTTP/1.1")
+        << QStringLiteral("36.72");
+    QTest::newRow("the European Central Bank, when chosen")
+        << true << rateAnswer(goodFile()) << QStringLiteral("3.657841")
+        << QStringLiteral("European Central Bank reference rate of ") + shownDay(bankDay())
+        << QByteArray("GET /eurofxref-daily.xml HTTP/1.1") << QStringLiteral("36.58");
+}
+
 void TodaysRateTest::takesTheRateAsChangeDoes() {
-    m_server->reply = rateAnswer(goodFile());
+    QFETCH(bool, european);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, rate);
+    QFETCH(QString, origin);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, tenDollars);
+    if (european)
+        chooseEuropeanCentralBank();
+    m_server->reply = reply;
     open();
     // Nothing is fetched, and nothing shows, until the user asks.
     QCOMPARE(m_server->requests.size(), 0);
@@ -148,16 +196,16 @@ void TodaysRateTest::takesTheRateAsChangeDoes() {
     waitUntilFetched();
 
     QCOMPARE(m_prompts->messages.size(), 0);
-    const QString caption = QStringLiteral("Current currency: 1 $USD = 3.657841 \u20AANis");
-    const QString origin = QStringLiteral("European Central Bank reference rate of ") +
-                           bankDay().toString(QStringLiteral("M/d/yyyy"));
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests[0].left(m_server->requests[0].indexOf('\r')), request);
+    const QString caption = QStringLiteral("Current currency: 1 $USD = %1 \u20AANis").arg(rate);
     QCOMPARE(label1()->text(), caption);
-    QCOMPARE(fileBytes(ratePath()), QByteArray("3.657841|"));
+    QCOMPARE(fileBytes(ratePath()), (rate + QLatin1Char('|')).toLatin1());
     QCOMPARE(label1()->toolTip(), origin);
     QCOMPARE(label1()->accessibleDescription(), origin);
     convertTen();
     QCOMPARE(control<QLabel>(*m_window, "Label3")->text(),
-             QStringLiteral("Converted value: 10 $USD = 36.58 \u20AANis"));
+             QStringLiteral("Converted value: 10 $USD = %1 \u20AANis").arg(tenDollars));
 
     // The next start reads the rate and its origin back.
     m_window.reset();
@@ -173,6 +221,44 @@ void TodaysRateTest::takesTheRateAsChangeDoes() {
     QCOMPARE(m_server->requests.size(), 1);
 }
 
+void TodaysRateTest::theChosenBankIsRemembered() {
+    m_server->reply = rateAnswer(goodFile());
+    open();
+    auto* bankOfIsrael = control<QAction>(*m_window, "mnuRS_0");
+    auto* european = control<QAction>(*m_window, "mnuRS_1");
+    auto* command = control<QPushButton>(*m_window, "Command3");
+    QCOMPARE(bankOfIsrael->text(), QStringLiteral("&Bank of Israel (representative rate)"));
+    QCOMPARE(european->text(), QStringLiteral("&European Central Bank (reference rate)"));
+    QVERIFY(bankOfIsrael->isChecked() && !european->isChecked());
+    QCOMPARE(command->accessibleDescription(),
+             QStringLiteral("Fetches today's representative rate from the Bank of Israel"));
+    QVERIFY(!QFile::exists(choicePath()));
+
+    european->trigger();
+    QVERIFY(european->isChecked() && !bankOfIsrael->isChecked());
+    QCOMPARE(command->accessibleDescription(),
+             QStringLiteral("Fetches today's reference rate from the European Central Bank"));
+    QCOMPARE(mnuTR()->toolTip(), command->accessibleDescription());
+    QCOMPARE(fileBytes(choicePath()), QByteArray("ecb\n"));
+
+    // The next start asks the bank chosen.
+    m_window.reset();
+    open();
+    QVERIFY(control<QAction>(*m_window, "mnuRS_1")->isChecked());
+    fetch();
+    waitUntilFetched();
+    QCOMPARE(m_prompts->messages.size(), 0);
+    QVERIFY(m_server->requests.value(0).startsWith("GET /eurofxref-daily.xml "));
+
+    control<QAction>(*m_window, "mnuRS_0")->trigger();
+    QCOMPARE(fileBytes(choicePath()), QByteArray("boi\n"));
+    // A choice file of anything else is the default.
+    m_window.reset();
+    writeFile(choicePath(), "ECB");
+    open();
+    QVERIFY(control<QAction>(*m_window, "mnuRS_0")->isChecked());
+}
+
 void TodaysRateTest::fetchesOverHttps() {
     // The local server's certificate is trusted here as the bank's is on any system.
     const QSslConfiguration systemDefault = QSslConfiguration::defaultConfiguration();
@@ -180,7 +266,7 @@ void TodaysRateTest::fetchesOverHttps() {
     trusting.addCaCertificate(RecordedServer::testCertificate());
     QSslConfiguration::setDefaultConfiguration(trusting);
     m_server = std::make_unique<RecordedServer>(RecordedServer::Scheme::Https);
-    m_server->reply = rateAnswer(goodFile());
+    m_server->reply = rateAnswer(goodBoiAnswer());
     open();
 
     fetch();
@@ -188,71 +274,122 @@ void TodaysRateTest::fetchesOverHttps() {
     QSslConfiguration::setDefaultConfiguration(systemDefault);
 
     QCOMPARE(m_prompts->messages.size(), 0);
-    QCOMPARE(label1()->text(), QStringLiteral("Current currency: 1 $USD = 3.657841 \u20AANis"));
-    QCOMPARE(fileBytes(ratePath()), QByteArray("3.657841|"));
+    QCOMPARE(label1()->text(), QStringLiteral("Current currency: 1 $USD = 3.672 \u20AANis"));
+    QCOMPARE(fileBytes(ratePath()), QByteArray("3.672|"));
 }
 
 void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
+    QTest::addColumn<bool>("european");
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QUrl>("address"); // the server's when empty
+    QTest::addColumn<QString>("address"); // the server's when null
     QTest::addColumn<bool>("secure");
     QTest::addColumn<QString>("problem");
 
     const QString notARateFile = QStringLiteral("the answer was not a rate file");
-    const std::string day = bankDay().toString(Qt::ISODate).toStdString();
-    const auto row = [&](const char* name, const std::string& file) {
-        QTest::newRow(name) << rateAnswer(file) << QUrl() << false << notARateFile;
+    const std::string day = isoDay(bankDay());
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    const QDate stale = QDate::currentDate().addDays(-15);
+    const QString inTheFuture = QStringLiteral("the answer gives a rate of %1, a day still to come")
+                                    .arg(shownDay(tomorrow));
+    const auto ecb = [&](const char* name, const std::string& file, const QString& problem) {
+        QTest::newRow(name) << true << rateAnswer(file) << QString() << false << problem;
     };
-    row("ILS missing", bankFile(day, "1.0802", ""));
-    row("USD missing", bankFile(day, "", "3.9512"));
-    row("a rate of 0", bankFile(day, "0", "3.9512"));
-    row("a rate of -1", bankFile(day, "1.0802", "-1"));
-    row("a rate of abc", bankFile(day, "abc", "3.9512"));
-    row("a rate of 1e999", bankFile(day, "1.0802", "1e999"));
-    row("truncated XML", goodFile().substr(0, goodFile().size() / 2));
-    row("entity declarations", withEntity(goodFile()));
-    // Well formed so far (whitespace may follow the root), and not even finished: reading must
-    // stop at its size, not wait for its end.
-    QTest::newRow("a 2 MiB body") << RecordedServer::answer(
-                                         200,
-                                         QByteArray::fromStdString(goodFile()) +
-                                             QByteArray(2 * 1024 * 1024, ' '),
-                                         "Connection: keep-alive\r\nContent-Length: 4194304\r\n")
-                                  << QUrl() << false << notARateFile;
+    const auto boi = [&](const char* name, const std::string& answer, const QString& problem) {
+        QTest::newRow(name) << false << rateAnswer(answer) << QString() << false << problem;
+    };
+    ecb("ECB: ILS missing", bankFile(day, "1.0802", ""), notARateFile);
+    ecb("ECB: USD missing", bankFile(day, "", "3.9512"), notARateFile);
+    ecb("ECB: a rate of 0", bankFile(day, "0", "3.9512"), notARateFile);
+    ecb("ECB: a rate of -1", bankFile(day, "1.0802", "-1"), notARateFile);
+    ecb("ECB: a rate of abc", bankFile(day, "abc", "3.9512"), notARateFile);
+    ecb("ECB: a rate of 1e999", bankFile(day, "1.0802", "1e999"), notARateFile);
+    ecb("ECB: truncated XML", goodFile().substr(0, goodFile().size() / 2), notARateFile);
+    ecb("ECB: entity declarations", withEntity(goodFile()), notARateFile);
+    ecb("ECB: two USD entries",
+        replaced(goodFile(), "<Cube currency='GBP'",
+                 "<Cube currency='USD' rate='2'/><Cube currency='GBP'"),
+        notARateFile);
+    ecb("ECB: outside the bank's namespaces",
+        replaced(goodFile(), "http://www.ecb.int/vocabulary/2002-08-01/eurofxref", "urn:rates"),
+        notARateFile);
+    ecb("ECB: dated 0001-01-01", bankFile("0001-01-01", "1.0802", "3.9512"),
+        QStringLiteral("the bank's latest rate is of 1/1/0001, more than two weeks ago"));
+    ecb("ECB: dated tomorrow", bankFile(isoDay(tomorrow), "1.0802", "3.9512"), inTheFuture);
+    ecb("ECB: 3,704 shekels for a dollar", bankFile(day, "0.001", "3.704"),
+        QStringLiteral("the rate of %1 gives 3704 new shekels for a dollar, outside 0.1 to 100")
+            .arg(shownDay(bankDay())));
 
-    QTest::newRow("HTTP 404") << RecordedServer::answer(404, "Not found") << QUrl() << false
-                              << QStringLiteral("the server answered with status 404");
-    QTest::newRow("HTTP 500") << RecordedServer::answer(500, "Oops") << QUrl() << false
+    boi("BoI: an HTML page", "<!DOCTYPE html>\n<html><body>Unavailable</body></html>\n",
+        notARateFile);
+    boi("BoI: OBS_VALUE missing", replaced(goodBoiAnswer(), "OBS_VALUE", "VALUE"), notARateFile);
+    boi("BoI: a comma decimal", boiAnswer({{day, "\"3,672\""}}), notARateFile);
+    boi("BoI: a day twice", boiAnswer({{day, "3.672"}, {day, "3.672"}}), notARateFile);
+    boi("BoI: the header alone", kBoiHeader, QStringLiteral("the answer held no rate"));
+    boi("BoI: dated tomorrow", boiAnswer({{isoDay(tomorrow), "3.672"}}), inTheFuture);
+    boi("BoI: a rate of 15 days ago", boiAnswer({{isoDay(stale), "3.672"}}),
+        QStringLiteral("the bank's latest rate is of %1, more than two weeks ago")
+            .arg(shownDay(stale)));
+    boi("BoI: 3,704 shekels for a dollar", boiAnswer({{day, "3704"}}),
+        QStringLiteral("the rate of %1 gives 3704 new shekels for a dollar, outside 0.1 to 100")
+            .arg(shownDay(bankDay())));
+    // Well formed so far, and not even finished: reading must stop at its size, not wait for its
+    // end.
+    QTest::newRow("a 2 MiB body") << false
+                                  << RecordedServer::answer(
+                                         200,
+                                         QByteArray::fromStdString(goodBoiAnswer()) +
+                                             QByteArray(2 * 1024 * 1024, '\n'),
+                                         "Connection: keep-alive\r\nContent-Length: 4194304\r\n")
+                                  << QString() << false << notARateFile;
+    // The server said yes and sent what cannot be unpacked: it did not arrive whole.
+    QTest::newRow("an answer that cannot be unpacked")
+        << false << RecordedServer::answer(200, "not gzip at all", "Content-Encoding: gzip\r\n")
+        << QString() << false << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
+
+    QTest::newRow("HTTP 404") << false << RecordedServer::answer(404, "Not found") << QString()
+                              << false << QStringLiteral("the server answered with status 404");
+    QTest::newRow("HTTP 500") << true << RecordedServer::answer(500, "Oops") << QString() << false
                               << QStringLiteral("the server answered with status 500");
     QTest::newRow("a redirect to plain http")
+        << false
         << RecordedServer::answer(302, "", "Location: http://127.0.0.1:9/eurofxref-daily.xml\r\n")
-        << QUrl() << false
+        << QString() << false
         << QStringLiteral("the server sent the request on to "
                           "http://127.0.0.1:9/eurofxref-daily.xml, which is not an https address");
-    const QUrl closed = closedPort();
-    QTest::newRow("no connection")
-        << QByteArray() << closed << false << QStringLiteral("there is no connection to 127.0.0.1");
-    // Refused before anything is sent: plain http could be read or changed on the way.
-    const QUrl elsewhere(QStringLiteral("http://192.0.2.1/eurofxref-daily.xml"));
-    QTest::newRow("plain http beyond this machine")
-        << QByteArray() << elsewhere << false
-        << QStringLiteral("the address http://192.0.2.1/eurofxref-daily.xml is not one the program "
-                          "uses, as it is neither https nor on this computer");
+    QTest::newRow("no connection") << false << QByteArray() << closedPort().toString() << false
+                                   << QStringLiteral("there is no connection to 127.0.0.1");
+    // Refused before anything is sent: plain http could be read or changed on the way. Each is
+    // named as it was given.
+    const auto refused = [](const char* name, const QString& address) {
+        QTest::newRow(name) << false << QByteArray() << address << false
+                            << QStringLiteral("the address %1 is not one the program uses, as it "
+                                              "is neither https nor on this computer")
+                                   .arg(address);
+    };
+    refused("plain http beyond this machine", QStringLiteral("http://192.0.2.1/rates.csv"));
+    refused("another scheme", QStringLiteral("ftp://127.0.0.1/rates.csv"));
+    refused("a garbage address", QStringLiteral("::not an address::"));
+    refused("a leading space", QStringLiteral(" https://edge.example/rates.csv"));
+    refused("a host of 3,000 characters",
+            QStringLiteral("https://%1/rates.csv").arg(QString(3000, QLatin1Char('a'))));
     // Certificates are checked as Qt checks them by default, and no failure is waved through.
     QTest::newRow("a certificate no one vouches for")
-        << rateAnswer(goodFile()) << QUrl() << true
+        << false << rateAnswer(goodBoiAnswer()) << QString() << true
         << QStringLiteral("there is no connection to 127.0.0.1");
 }
 
 void TodaysRateTest::failuresLeaveTheRateAsItWas() {
+    QFETCH(bool, european);
     QFETCH(QByteArray, reply);
-    QFETCH(QUrl, address);
+    QFETCH(QString, address);
     QFETCH(bool, secure);
     QFETCH(QString, problem);
+    if (european)
+        chooseEuropeanCentralBank();
     if (secure)
         m_server = std::make_unique<RecordedServer>(RecordedServer::Scheme::Https);
     m_server->reply = reply;
-    open(address.isEmpty() ? m_server->url() : address);
+    open(address);
 
     fetch();
     waitUntilFetched();
@@ -268,7 +405,7 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas() {
 
 void TodaysRateTest::theWindowWorksOnUntilTheTimeLimit() {
     // The server takes the request and never answers.
-    open(m_server->url(), 1s);
+    open(QString(), 1s);
     fetch();
     QTRY_COMPARE(m_server->requests.size(), 1);
 
@@ -311,7 +448,7 @@ void TodaysRateTest::changeWinsOverAFetchAndNotesItsDay() {
     QCOMPARE(label1()->toolTip(), QString());
     QVERIFY(!QFile::exists(originPath()));
 
-    m_server->reply = rateAnswer(goodFile());
+    m_server->reply = rateAnswer(goodBoiAnswer());
     fetch();
     waitUntilFetched();
     m_server->reply.clear();
@@ -335,7 +472,7 @@ void TodaysRateTest::changeWinsOverAFetchAndNotesItsDay() {
 }
 
 void TodaysRateTest::sendsNothingButTheRequest() {
-    m_server->reply = RecordedServer::answer(200, QByteArray::fromStdString(goodFile()),
+    m_server->reply = RecordedServer::answer(200, QByteArray::fromStdString(goodBoiAnswer()),
                                              "Set-Cookie: visitor=42\r\n");
     open();
     fetch();
@@ -348,7 +485,8 @@ void TodaysRateTest::sendsNothingButTheRequest() {
                                  "user-agent"};
     for (const QByteArray& request : m_server->requests) {
         const QByteArrayList lines = request.split('\n');
-        QCOMPARE(lines[0].trimmed(), QByteArray("GET /eurofxref-daily.xml HTTP/1.1"));
+        QCOMPARE(lines[0].trimmed(),
+                 QByteArray("GET /rates/RER_USD_ILS?format=csv&lastNObservations=1 HTTP/1.1"));
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QByteArray name = lines[i].left(lines[i].indexOf(':')).toLower();
             QVERIFY2(allowed.contains(name), lines[i].constData());
@@ -368,7 +506,7 @@ void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly_data() {
 void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly() {
     QFETCH(bool, exit);
     // The whole program, which takes its source from the environment.
-    qputenv("CONVERTER_BOI_URL", m_server->url().toEncoded());
+    qputenv("CONVERTER_BOI_URL", m_server->url(kBoiPath).toEncoded());
     RunningProgram program;
     program.switcher.SwitchTo(WindowId::Form3);
     QPointer<QMainWindow> currency = program.switcher.current();
@@ -381,7 +519,7 @@ void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly() {
     else
         program.switcher.SwitchTo(WindowId::Form1);
     // Were the answer to come now, there is no one left to take it.
-    m_server->reply = rateAnswer(goodFile());
+    m_server->reply = rateAnswer(goodBoiAnswer());
 
     QTRY_VERIFY(currency.isNull());
     QTRY_COMPARE(m_server->openConnections(), 0);
@@ -390,7 +528,7 @@ void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly() {
 }
 
 void TodaysRateTest::aClosedWindowTakesNothingThatArrives() {
-    m_server->reply = rateAnswer(goodFile());
+    m_server->reply = rateAnswer(goodBoiAnswer());
     open();
     // A closed window is deleted when the event loop next turns, and an answer may come first:
     // kept here, the window stays to show what that answer would do.

@@ -10,8 +10,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
-from atspi_driver import (Failure, application, expect, find, key, poll, press,  # noqa: E402
-                          wait_frame)
+from atspi_driver import Failure, application, find, key, poll, press, wait_frame  # noqa: E402
 
 TITLE = "Currency Converter"
 BANK_OF_ISRAEL = {
@@ -37,14 +36,18 @@ def currency_window():
 
 def expect_fetched(frame, bank, day):
     caption = find(frame, pyatspi.ROLE_LABEL, bank["caption"])
-    expect("the rate's description", caption.description, bank["origin"] + day)
+    poll("the rate to be described as " + bank["origin"] + day,
+         lambda: caption.description == bank["origin"] + day)
 
 
 def expect_chosen(frame, bank):
+    # A choice just made reaches the accessibility bus when the program next turns.
     button = find(frame, pyatspi.ROLE_PUSH_BUTTON, "Today's rate")
-    expect("the button's description", button.description, bank["command"])
+    poll("the button to say it fetches from " + bank["choice"],
+         lambda: button.description == bank["command"])
     choice = find(frame, pyatspi.ROLE_MENU_ITEM, bank["choice"])
-    expect("the bank chosen", choice.getState().contains(pyatspi.STATE_CHECKED), True)
+    poll("'%s' to be checked" % bank["choice"],
+         lambda: choice.getState().contains(pyatspi.STATE_CHECKED))
 
 
 def fetch_from(frame, bank, day):

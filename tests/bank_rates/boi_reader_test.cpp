@@ -1,0 +1,183 @@
+#include "bank_rates/boi_reader.h"
+
+#include "bank_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDate>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A Saturday: no rate is published on it or on the Friday before.
+const QDate kToday(2026, 12, 12);
+
+using Reason = RateRefusal::Reason;
+using Days = std::vector<std::pair<QDate, float>>;
+
+RateReading read(const std::string& answer) {
+    return ReadBoiRates(QByteArray::fromStdString(answer), kToday);
+}
+
+std::string good() {
+    return boiAnswer({{"2026-12-10", "3.672"}});
+}
+
+TEST(ReadBoiRates, GivesShekelsPerDollarByDay) {
+    struct Row {
+        const char* name;
+        std::string answer;
+        Days days;
+    };
+    const QDate thursday(2026, 12, 10);
+    const Row rows[] = {
+        {"the bank's answer", good(), {{thursday, 3.672f}}},
+        {"a span over a weekend",
+         boiAnswer({{"2026-12-03", "3.7"}, {"2026-12-04", "3.71"}, {"2026-12-07", "3.705"}}),
+         {{{2026, 12, 3}, 3.7f}, {{2026, 12, 4}, 3.71f}, {{2026, 12, 7}, 3.705f}}},
+        // Days without a rate are simply not there: the holiday's rate is the day's before.
+        {"a holiday gap",
+         boiAnswer({{"2026-09-10", "3.6"}, {"2026-09-14", "3.61"}}),
+         {{{2026, 9, 10}, 3.6f}, {{2026, 9, 14}, 3.61f}}},
+        {"days from the latest back",
+         boiAnswer({{"2026-12-10", "3.672"}, {"2026-12-09", "3.66"}}),
+         {{{2026, 12, 9}, 3.66f}, {thursday, 3.672f}}},
+        {"dated today", boiAnswer({{"2026-12-12", "3.672"}}), {{kToday, 3.672f}}},
+        {"columns in another order",
+         "OBS_VALUE,TIME_PERIOD,SERIES_CODE,UNIT_MULT\n3.672,2026-12-10,RER_USD_ILS,0\n",
+         {{thursday, 3.672f}}},
+        {"only the columns that count",
+         "SERIES_CODE,UNIT_MULT,TIME_PERIOD,OBS_VALUE\nRER_USD_ILS,0,2026-12-10,3.672\n",
+         {{thursday, 3.672f}}},
+        {"other series left out",
+         kBoiHeader + boiLine("2026-12-10", "4.01", "0", "RER_EUR_ILS") +
+             boiLine("2026-12-10", "3.672") + boiLine("2026-12-09", "4.5", "0", "RER_GBP_ILS"),
+         {{thursday, 3.672f}}},
+        {"quoted fields, a comma and a quote inside one",
+         "\"SERIES_CODE\",\"UNIT_MULT\",\"COMMENTS\",\"TIME_PERIOD\",\"OBS_VALUE\"\n"
+         "\"RER_USD_ILS\",\"0\",\"a \"\"late\"\", revised rate\",\"2026-12-10\",\"3.672\"\n",
+         {{thursday, 3.672f}}},
+        {"line ends CRLF and a byte order mark",
+         "\xEF\xBB\xBF" + replaced(good(), "\n", "\r\n"),
+         {{thursday, 3.672f}}},
+        {"no line end after the last line",
+         good().substr(0, good().size() - 1),
+         {{thursday, 3.672f}}},
+        // Shekels for 100 dollars.
+        {"a multiplier of 2",
+         kBoiHeader + boiLine("2026-12-10", "367.2", "2"),
+         {{thursday, 3.672f}}},
+        {"whole shekels", boiAnswer({{"2026-12-10", "4"}}), {{thursday, 4.0f}}},
+        {"at the band's ends",
+         boiAnswer({{"2026-12-09", "0.1"}, {"2026-12-10", "100"}}),
+         {{{2026, 12, 9}, 0.1f}, {thursday, 100.0f}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RateReading reading = read(row.answer);
+        ASSERT_TRUE(reading.series.has_value());
+        ASSERT_EQ(reading.series->size(), row.days.size());
+        for (std::size_t i = 0; i < row.days.size(); ++i) {
+            EXPECT_EQ((*reading.series)[i].day, row.days[i].first);
+            EXPECT_EQ((*reading.series)[i].rate, row.days[i].second);
+        }
+    }
+}
+
+TEST(ReadBoiRates, RefusesTheWholeAnswerAndSaysWhy) {
+    struct Row {
+        const char* name;
+        std::string answer;
+        Reason reason;
+        QDate day = {};
+        double rate = 0;
+    };
+    const std::string header = kBoiHeader;
+    const Row rows[] = {
+        {"SERIES_CODE missing", replaced(good(), "SERIES_CODE", "SERIES"), Reason::NotARateFile},
+        {"UNIT_MULT missing", replaced(good(), "UNIT_MULT", "UNIT"), Reason::NotARateFile},
+        {"TIME_PERIOD missing", replaced(good(), "TIME_PERIOD", "PERIOD"), Reason::NotARateFile},
+        {"OBS_VALUE missing", replaced(good(), "OBS_VALUE", "VALUE"), Reason::NotARateFile},
+        {"a comma decimal", boiAnswer({{"2026-12-10", "3,672"}}), Reason::NotARateFile},
+        {"a quoted comma decimal", boiAnswer({{"2026-12-10", "\"3,672\""}}), Reason::NotARateFile},
+        {"a day twice", boiAnswer({{"2026-12-10", "3.672"}, {"2026-12-10", "3.672"}}),
+         Reason::NotARateFile},
+        {"a day in another form", boiAnswer({{"10/12/2026", "3.672"}}), Reason::NotARateFile},
+        {"a day with a time", boiAnswer({{"2026-12-10T00:00", "3.672"}}), Reason::NotARateFile},
+        {"a month, not a day", boiAnswer({{"2026-12", "3.672"}}), Reason::NotARateFile},
+        {"no such day", boiAnswer({{"2026-02-30", "3.672"}}), Reason::NotARateFile},
+        {"a sign", boiAnswer({{"2026-12-10", "+3.672"}}), Reason::NotARateFile},
+        {"an exponent", boiAnswer({{"2026-12-10", "3.672e0"}}), Reason::NotARateFile},
+        {"a rate of 0", boiAnswer({{"2026-12-10", "0"}}), Reason::NotARateFile},
+        {"no rate", boiAnswer({{"2026-12-10", ""}}), Reason::NotARateFile},
+        {"blanks around", boiAnswer({{"2026-12-10", " 3.672"}}), Reason::NotARateFile},
+        {"a number beyond any double", boiAnswer({{"2026-12-10", std::string(400, '9')}}),
+         Reason::NotARateFile},
+        {"a multiplier it cannot apply", header + boiLine("2026-12-10", "3672", "3.5"),
+         Reason::NotARateFile},
+        {"a negative multiplier", header + boiLine("2026-12-10", "0.3672", "-1"),
+         Reason::NotARateFile},
+        {"a huge multiplier", header + boiLine("2026-12-10", "3.672", "400"), Reason::NotARateFile},
+        {"a line short of a field", good() + "RER_USD_ILS,D,USD\n", Reason::NotARateFile},
+        {"a line with a field more", replaced(good(), ",YP\n", ",YP,more\n"), Reason::NotARateFile},
+        {"a quote left open", replaced(good(), ",3.672,", ",\"3.672,"), Reason::NotARateFile},
+        {"a stray quote", replaced(good(), ",3.672,", ",3.6\"72,"), Reason::NotARateFile},
+        {"truncated in its line", good().substr(0, good().size() - 10), Reason::NotARateFile},
+        {"an HTML page",
+         "<!DOCTYPE html>\n<html><head><title>Service unavailable</title></head></html>\n",
+         Reason::NotARateFile},
+        {"empty", "", Reason::NotARateFile},
+        {"not UTF-8 where it counts", boiAnswer({{"2026-12-10", "3.6\xFF"}}), Reason::NotARateFile},
+        {"the header alone", header, Reason::NoRates},
+        {"other series only", header + boiLine("2026-12-10", "4.01", "0", "RER_EUR_ILS"),
+         Reason::NoRates},
+        {"dated tomorrow",
+         boiAnswer({{"2026-12-10", "3.672"}, {"2026-12-13", "3.7"}}),
+         Reason::InTheFuture,
+         {2026, 12, 13}},
+        {"far in the future",
+         boiAnswer({{"9999-12-31", "3.7"}}),
+         Reason::InTheFuture,
+         {9999, 12, 31}},
+        {"above the band",
+         boiAnswer({{"2026-12-09", "3.66"}, {"2026-12-10", "3704"}}),
+         Reason::OutOfBand,
+         {2026, 12, 10},
+         3704},
+        {"below the band",
+         boiAnswer({{"2026-12-10", "0.05"}}),
+         Reason::OutOfBand,
+         {2026, 12, 10},
+         0.05},
+        {"below the band once scaled",
+         header + boiLine("2026-12-10", "3.672", "2"),
+         Reason::OutOfBand,
+         {2026, 12, 10},
+         0.03672},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RateReading reading = read(row.answer);
+        ASSERT_FALSE(reading.series.has_value());
+        EXPECT_EQ(reading.refusal.reason, row.reason);
+        EXPECT_EQ(reading.refusal.day, row.day);
+        EXPECT_DOUBLE_EQ(reading.refusal.rate, row.rate);
+    }
+}
+
+// Many years of days, as a span of years gives: read whole, in order.
+TEST(ReadBoiRates, ReadsAHugeAnswer) {
+    std::string answer = kBoiHeader;
+    const QDate first(2000, 1, 3);
+    for (QDate day = first; day <= kToday; day = day.addDays(1))
+        answer += boiLine(day.toString(Qt::ISODate).toStdString(), "3.672");
+    const RateReading reading = read(answer);
+    ASSERT_TRUE(reading.series.has_value());
+    EXPECT_EQ(qint64(reading.series->size()), first.daysTo(kToday) + 1);
+    EXPECT_EQ(reading.series->back().day, kToday);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// Fetching the rates of a span of days, as the rate history asks for them, from a local server
+// that plays both banks' part: the Bank of Israel asked for exactly the span, the European Central
+// Bank's 90-day file cut to it; failures said as one sentence about the rates; and nothing
+// arrives once a fetch is cancelled or the fetch is gone.
+
+#include "bank_rates/rate_fetch.h"
+
+#include "bank_files.h"
+#include "recorded_server.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QDate kToday = QDate::currentDate();
+
+QByteArray answer(const std::string& body) {
+    return RecordedServer::answer(200, QByteArray::fromStdString(body));
+}
+
+std::string isoDay(QDate day) {
+    return day.toString(Qt::ISODate).toStdString();
+}
+
+} // namespace
+
+class RateFetchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void asksTheBankOfIsraelForTheSpan();
+    void cutsTheEuropeanCentralBanksFileToTheSpan();
+    void failuresSpeakOfTheRates_data();
+    void failuresSpeakOfTheRates();
+    void oneRequestAtATime();
+    void nothingArrivesAfterCancel();
+    void nothingArrivesOnceGone();
+
+private:
+    std::unique_ptr<RateFetch> fetch() {
+        return std::make_unique<RateFetch>(RateAddresses{
+            m_server->url(QStringLiteral("/rates?format=csv")).toString(),
+            m_server->url().toString(),
+            m_server->url(QStringLiteral("/eurofxref-hist-90d.xml")).toString(), 30s});
+    }
+
+    std::unique_ptr<RecordedServer> m_server;
+};
+
+void RateFetchTest::init() {
+    m_server = std::make_unique<RecordedServer>();
+}
+
+void RateFetchTest::cleanup() {
+    m_server.reset();
+}
+
+void RateFetchTest::asksTheBankOfIsraelForTheSpan() {
+    const QDate from = kToday.addDays(-100);
+    const QDate last = kToday.addDays(-1);
+    m_server->reply = answer(boiAnswer({{isoDay(from), "3.7"}, {isoDay(last), "3.672"}}));
+    const auto rates = fetch();
+    QSignalSpy fetched(rates.get(), &RateFetch::fetched);
+    QSignalSpy failed(rates.get(), &RateFetch::failed);
+
+    rates->fetchSpan(RateBank::BankOfIsrael, from, kToday);
+    QVERIFY(rates->running());
+    QTRY_COMPARE(fetched.size(), 1);
+
+    QCOMPARE(failed.size(), 0);
+    QVERIFY(!rates->running());
+    QCOMPARE(m_server->requests.size(), 1);
+    const QByteArray request = m_server->requests[0];
+    QCOMPARE(request.left(request.indexOf('\r')),
+             "GET /rates?format=csv&startperiod=" + from.toString(Qt::ISODate).toLatin1() +
+                 "&endperiod=" + kToday.toString(Qt::ISODate).toLatin1() + " HTTP/1.1");
+    QCOMPARE(fetched[0][0].value<RateBank>(), RateBank::BankOfIsrael);
+    const auto series = fetched[0][1].value<RateSeries>();
+    QCOMPARE(series.size(), 2u);
+    QCOMPARE(series[0].day, from);
+    QCOMPARE(series[0].rate, 3.7f);
+    QCOMPARE(series[1].day, last);
+    QCOMPARE(series[1].rate, 3.672f);
+}
+
+void RateFetchTest::cutsTheEuropeanCentralBanksFileToTheSpan() {
+    m_server->reply = answer(ecbFile({{isoDay(kToday.addDays(-1)), "1", "3.6"},
+                                      {isoDay(kToday.addDays(-5)), "1", "3.7"},
+                                      {isoDay(kToday.addDays(-80)), "1", "3.8"}}));
+    const auto rates = fetch();
+    QSignalSpy fetched(rates.get(), &RateFetch::fetched);
+
+    rates->fetchSpan(RateBank::EuropeanCentralBank, kToday.addDays(-10), kToday.addDays(-2));
+    QTRY_COMPARE(fetched.size(), 1);
+
+    QVERIFY(m_server->requests[0].startsWith("GET /eurofxref-hist-90d.xml HTTP/1.1"));
+    const auto series = fetched[0][1].value<RateSeries>();
+    QCOMPARE(series.size(), 1u);
+    QCOMPARE(series[0].day, kToday.addDays(-5));
+    QCOMPARE(series[0].rate, 3.7f);
+}
+
+void RateFetchTest::failuresSpeakOfTheRates_data() {
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("not a rate file")
+        << answer("<html/>") << QStringLiteral("the answer was not a rate file");
+    // The bank published nothing in those days: a span of holidays.
+    QTest::newRow("no rate in the span")
+        << answer(boiAnswer({})) << QStringLiteral("the bank published no rate in those days");
+    QTest::newRow("HTTP 503") << RecordedServer::answer(503, "Busy")
+                              << QStringLiteral("the server answered with status 503");
+}
+
+void RateFetchTest::failuresSpeakOfTheRates() {
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, problem);
+    m_server->reply = reply;
+    const auto rates = fetch();
+    QSignalSpy fetched(rates.get(), &RateFetch::fetched);
+    QSignalSpy failed(rates.get(), &RateFetch::failed);
+
+    rates->fetchSpan(RateBank::BankOfIsrael, kToday.addDays(-3), kToday);
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(fetched.size(), 0);
+    QCOMPARE(failed[0][0].toString(),
+             QStringLiteral("The rates could not be fetched: ") + problem + QLatin1Char('.'));
+}
+
+void RateFetchTest::oneRequestAtATime() {
+    const auto rates = fetch(); // the server holds every request unanswered
+    rates->fetchSpan(RateBank::BankOfIsrael, kToday.addDays(-3), kToday);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    rates->fetchLatest(RateBank::EuropeanCentralBank);
+    rates->fetchSpan(RateBank::EuropeanCentralBank, kToday.addDays(-3), kToday);
+    QTest::qWait(200);
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->openConnections(), 1);
+}
+
+void RateFetchTest::nothingArrivesAfterCancel() {
+    const auto rates = fetch();
+    QSignalSpy fetched(rates.get(), &RateFetch::fetched);
+    QSignalSpy failed(rates.get(), &RateFetch::failed);
+    rates->fetchSpan(RateBank::BankOfIsrael, kToday.addDays(-3), kToday);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+
+    rates->cancel();
+    QVERIFY(!rates->running());
+    m_server->reply = answer(boiAnswer({{isoDay(kToday), "3.672"}}));
+    QTRY_COMPARE(m_server->openConnections(), 0);
+    // A refusal waiting for its turn is dropped too.
+    auto refused =
+        std::make_unique<RateFetch>(RateAddresses{QStringLiteral("ftp://x/"), {}, {}, 1s});
+    QSignalSpy refusedFailed(refused.get(), &RateFetch::failed);
+    refused->fetchLatest(RateBank::BankOfIsrael);
+    refused->cancel();
+    QTest::qWait(200);
+
+    QCOMPARE(fetched.size() + failed.size() + refusedFailed.size(), 0);
+    // The fetch can be used again.
+    rates->fetchLatest(RateBank::BankOfIsrael);
+    QTRY_COMPARE(fetched.size(), 1);
+}
+
+void RateFetchTest::nothingArrivesOnceGone() {
+    auto rates = fetch();
+    bool arrived = false;
+    connect(rates.get(), &RateFetch::fetched, this, [&] { arrived = true; });
+    connect(rates.get(), &RateFetch::failed, this, [&] { arrived = true; });
+    rates->fetchSpan(RateBank::BankOfIsrael, kToday.addDays(-3), kToday);
+    QTRY_COMPARE(m_server->requests.size(), 1);
+
+    rates.reset();
+    m_server->reply = answer(boiAnswer({{isoDay(kToday), "3.672"}}));
+    QTRY_COMPARE(m_server->openConnections(), 0);
+    QTest::qWait(200);
+    QVERIFY(!arrived);
+}
+
+QTEST_MAIN(RateFetchTest)
+#include "rate_fetch_test.moc"

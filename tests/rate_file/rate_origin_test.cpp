@@ -1,0 +1,139 @@
+// The small files beside CC.ini: the rate's origin, read back from what this and earlier versions
+// wrote and said in the user's language, and the bank chosen for today's rate.
+
+#include "frame/translations.h"
+#include "rate_file/bank_choice.h"
+#include "rate_file/rate_origin.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+Q_DECLARE_METATYPE(RateOrigin::Kind)
+
+class RateOriginTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void readsTheLinesWritten_data();
+    void readsTheLinesWritten();
+    void writesWhatItReads();
+    void saysTheOriginInTheUsersLanguage_data();
+    void saysTheOriginInTheUsersLanguage();
+    void keepsTheBankChosen();
+
+private:
+    std::string path(const char* name) const { return (m_dir->path() + '/' + name).toStdString(); }
+    void write(const char* name, const QByteArray& bytes) {
+        QFile file(QString::fromStdString(path(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void RateOriginTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void RateOriginTest::cleanup() {
+    installTranslations(QLocale(QLocale::English));
+}
+
+void RateOriginTest::readsTheLinesWritten_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<RateOrigin::Kind>("kind");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<float>("rate");
+    // The first two as the version before the Bank of Israel wrote them.
+    QTest::newRow("ecb") << QByteArray("ecb 2026-12-11 3.611111\n") << true
+                         << RateOrigin::Kind::EuropeanCentralBank << QDate(2026, 12, 11)
+                         << 3.611111f;
+    QTest::newRow("hand") << QByteArray("hand 2026-12-12 3.9\n") << true << RateOrigin::Kind::ByHand
+                          << QDate(2026, 12, 12) << 3.9f;
+    QTest::newRow("boi") << QByteArray("boi 2026-12-11 3.672\n") << true
+                         << RateOrigin::Kind::BankOfIsrael << QDate(2026, 12, 11) << 3.672f;
+    QTest::newRow("another origin") << QByteArray("fed 2026-12-11 3.672\n") << false
+                                    << RateOrigin::Kind::ByHand << QDate() << 0.0f;
+    QTest::newRow("another date form") << QByteArray("boi 11.12.2026 3.672\n") << false
+                                       << RateOrigin::Kind::ByHand << QDate() << 0.0f;
+}
+
+void RateOriginTest::readsTheLinesWritten() {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, read);
+    QFETCH(RateOrigin::Kind, kind);
+    QFETCH(QDate, day);
+    QFETCH(float, rate);
+    write("rate-source.txt", line);
+
+    const std::optional<RateOrigin> origin = ReadRateOrigin(path("rate-source.txt"));
+    QCOMPARE(origin.has_value(), read);
+    if (!origin)
+        return;
+    QCOMPARE(origin->kind, kind);
+    QCOMPARE(origin->day, day);
+    QCOMPARE(origin->rate, rate);
+}
+
+void RateOriginTest::writesWhatItReads() {
+    const std::string file = path("rate-source.txt");
+    QVERIFY(
+        WriteRateOrigin(file, RateOrigin::Fetched(RateBank::BankOfIsrael, {2026, 12, 11}, 3.672f)));
+    QFile written(QString::fromStdString(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("boi 2026-12-11 3.672\n"));
+    const RateOrigin ecb = RateOrigin::Fetched(RateBank::EuropeanCentralBank, {2026, 12, 11}, 3.6f);
+    QCOMPARE(ecb.kind, RateOrigin::Kind::EuropeanCentralBank);
+}
+
+void RateOriginTest::saysTheOriginInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<RateOrigin::Kind>("kind");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* language, RateOrigin::Kind kind,
+                        const QString& text) {
+        QTest::newRow(name) << QString::fromLatin1(language) << kind << text;
+    };
+    row("English, Bank of Israel", "en", RateOrigin::Kind::BankOfIsrael,
+        QStringLiteral("Bank of Israel representative rate of 12/11/2026"));
+    row("English, European Central Bank", "en", RateOrigin::Kind::EuropeanCentralBank,
+        QStringLiteral("European Central Bank reference rate of 12/11/2026"));
+    row("English, by hand", "en", RateOrigin::Kind::ByHand,
+        QStringLiteral("Entered by hand on 12/11/2026"));
+    // Day first, as Hebrew writes dates; the date kept left to right inside the sentence.
+    row("Hebrew, Bank of Israel", "he", RateOrigin::Kind::BankOfIsrael,
+        QStringLiteral("השער היציג של בנק ישראל ליום \u206611.12.2026\u2069"));
+}
+
+void RateOriginTest::saysTheOriginInTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(RateOrigin::Kind, kind);
+    QFETCH(QString, text);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    QCOMPARE(OriginText({kind, {2026, 12, 11}, 3.672f}), text);
+}
+
+void RateOriginTest::keepsTheBankChosen() {
+    const std::string choice = BankChoicePathBeside(path("CC.ini"));
+    QCOMPARE(QString::fromStdString(choice), m_dir->path() + QStringLiteral("/rate-bank.txt"));
+    // No choice yet: the Bank of Israel.
+    QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
+    QVERIFY(WriteBankChoice(choice, RateBank::EuropeanCentralBank));
+    QCOMPARE(ReadBankChoice(choice), RateBank::EuropeanCentralBank);
+    QVERIFY(WriteBankChoice(choice, RateBank::BankOfIsrael));
+    QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
+    write("rate-bank.txt", "ecb and more\n");
+    QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
+}
+
+QTEST_GUILESS_MAIN(RateOriginTest)
+#include "rate_origin_test.moc"
