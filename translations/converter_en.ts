@@ -28,6 +28,13 @@
             <numerusform>%n rates from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Fetching the rates of the last %n day(s)…</source>
+        <translation>
+            <numerusform>Fetching the rates of the last day…</numerusform>
+            <numerusform>Fetching the rates of the last %n days…</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TimeText</name>

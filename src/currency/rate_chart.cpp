@@ -2,6 +2,7 @@
 
 #include "currency/rate_history_sentences.h"
 #include "currency/series_marks.h"
+#include "frame/translations.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -105,8 +106,8 @@ void RateChart::describe() {
         return;
     }
     // The name changes with the day, so a screen reader says each day as it is reached.
-    setAccessibleName(PointText(m_series[std::size_t(m_selected)], locale()));
-    setAccessibleDescription(SeriesSummary(m_series, locale()));
+    setAccessibleName(PointText(m_series[std::size_t(m_selected)]));
+    setAccessibleDescription(SeriesSummary(m_series));
 }
 
 RateChart::Scale RateChart::scale() const {
@@ -213,7 +214,7 @@ void RateChart::paintEvent(QPaintEvent*) {
     }
 
     // The days along the bottom: as many as fit, evenly spread, the first and last among them.
-    const QString widest = DayText(QDate(2000, 12, 28), locale());
+    const QString widest = ShortDayText(QDate(2000, 12, 28));
     const double labelWidth = metrics.horizontalAdvance(widest) + gap * 3;
     const int labels =
         s.days == 0 ? 1 : std::clamp(int(s.line.width() / labelWidth), 2, int(s.days) + 1);
@@ -225,7 +226,7 @@ void RateChart::paintEvent(QPaintEvent*) {
         const double x = crisp.at(s.x(day));
         painter.setPen(QPen(gridColour, crisp.width()));
         painter.drawLine(QPointF(x, s.plot.top()), QPointF(x, baseline + gap / 2));
-        const QString text = DayText(day, locale());
+        const QString text = ShortDayText(day);
         const double textWidth = metrics.horizontalAdvance(text);
         const double left = std::clamp(x - textWidth / 2, 0.0, width() - textWidth);
         painter.setPen(colours.color(QPalette::Text));
@@ -343,7 +344,7 @@ void RateChart::mouseMoveEvent(QMouseEvent* event) {
     }
     if (hovered >= 0)
         QToolTip::showText(event->globalPosition().toPoint(),
-                           PointText(m_series[std::size_t(hovered)], locale()), this);
+                           PointText(m_series[std::size_t(hovered)]), this);
 }
 
 void RateChart::mousePressEvent(QMouseEvent* event) {
@@ -379,10 +380,4 @@ void RateChart::keyPressEvent(QKeyEvent* event) {
     default:
         return QWidget::keyPressEvent(event);
     }
-}
-
-void RateChart::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange)
-        describe();
-    QWidget::changeEvent(event);
 }

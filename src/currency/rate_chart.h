@@ -6,14 +6,10 @@
 // is. One day is selected at a time: a click or the arrow keys (Home and End for the ends) choose
 // it, and the pointer shows the day under it. A screen reader hears the selected day and its rate
 // as the chart's name, and what the chart shows as its description.
-//
-// Dates are written as the widget's locale writes them; the dialog gives it the interface's.
 
 #include "bank_rates/rate_reading.h"
 
 #include <QWidget>
-
-#include <vector>
 
 class RateChart : public QWidget {
     Q_OBJECT
@@ -21,8 +17,8 @@ public:
     explicit RateChart(QWidget* parent = nullptr);
 
     // Days ascending, each once. Selects the latest day.
-    void setSeries(std::vector<ReferenceRate> series);
-    const std::vector<ReferenceRate>& series() const { return m_series; }
+    void setSeries(RateSeries series);
+    const RateSeries& series() const { return m_series; }
     // Drawn as a level line; 0 draws none.
     void setRateInUse(float rate);
 
@@ -46,7 +42,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     struct Scale;
@@ -55,7 +50,7 @@ private:
     void choose(int index);
     void describe();
 
-    std::vector<ReferenceRate> m_series;
+    RateSeries m_series;
     float m_rateInUse = 0.0f;
     int m_selected = -1;
     int m_hovered = -1;

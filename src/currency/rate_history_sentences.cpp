@@ -1,12 +1,9 @@
 #include "currency/rate_history_sentences.h"
 
 #include "currency/series_marks.h"
+#include "frame/translations.h"
 
 #include <QCoreApplication>
-
-QString DayText(QDate day, const QLocale& language) {
-    return language.toString(day, QLocale::ShortFormat);
-}
 
 QString HistoryRateText(float rate) {
     return QString::number(double(rate), 'f', 4);
@@ -16,30 +13,30 @@ QString AxisRateText(double rate, int decimals) {
     return QString::number(rate, 'f', decimals);
 }
 
-QString PointText(const ReferenceRate& point, const QLocale& language) {
+QString PointText(const ReferenceRate& point) {
     //: A day of the rate history and its rate in new shekels for one US dollar: "12.12.2026:
     //: 3.6720".
     return QCoreApplication::translate("RateHistory", "%1: %2")
-        .arg(DayText(point.day, language), HistoryRateText(point.rate));
+        .arg(ShortDayText(point.day), HistoryRateText(point.rate));
 }
 
 QString ChartName() {
     return QCoreApplication::translate("RateHistory", "Rates over time");
 }
 
-QString SeriesSummary(const std::vector<ReferenceRate>& series, const QLocale& language) {
+QString SeriesSummary(const RateSeries& series) {
     const SeriesMarks marks = MarksOf(series);
     const auto rate = [&](std::size_t index) { return HistoryRateText(series[index].rate); };
-    const auto day = [&](std::size_t index) { return DayText(series[index].day, language); };
+    const auto day = [&](std::size_t index) { return ShortDayText(series[index].day); };
     //: %n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate
     //: and its day, the highest and its day, the latest and its day.
     return QCoreApplication::translate(
                "RateHistory",
                "%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.",
                nullptr, int(series.size()))
-        .arg(DayText(series.front().day, language), DayText(series.back().day, language),
-             rate(marks.lowest), day(marks.lowest), rate(marks.highest), day(marks.highest),
-             rate(marks.latest), day(marks.latest));
+        .arg(ShortDayText(series.front().day), ShortDayText(series.back().day), rate(marks.lowest),
+             day(marks.lowest), rate(marks.highest), day(marks.highest), rate(marks.latest),
+             day(marks.latest));
 }
 
 QString LowestText(float rate) {
@@ -61,10 +58,43 @@ QString InUseText(float rate, int side) {
     const QString text = HistoryRateText(rate);
     if (side > 0)
         //: The rate in use, above every rate of the chart.
-        return QCoreApplication::translate("RateHistory", "In use %1 \u2191").arg(text);
+        return QCoreApplication::translate("RateHistory", "In use %1 ↑").arg(text);
     if (side < 0)
         //: The rate in use, below every rate of the chart.
-        return QCoreApplication::translate("RateHistory", "In use %1 \u2193").arg(text);
+        return QCoreApplication::translate("RateHistory", "In use %1 ↓").arg(text);
     //: The rate in use, drawn as a level line across the chart.
     return QCoreApplication::translate("RateHistory", "In use %1").arg(text);
+}
+
+QString ChosenRateText(const ReferenceRate& point) {
+    //: %1 is a day, %2 the rate published for it: new shekels for one US dollar.
+    return QCoreApplication::translate("RateHistory", "Rate of %1: 1 $USD = %2 ₪Nis")
+        .arg(ShortDayText(point.day), HistoryRateText(point.rate));
+}
+
+QString NoRateText(QDate day, const ReferenceRate& inForce) {
+    //: %1 is the day chosen and %2 its weekday, as "Sunday"; %3 is the last day before it with a
+    //: rate, %4 that rate in new shekels for one US dollar.
+    return QCoreApplication::translate("RateHistory",
+                                       "No rate was published on %1, a %2; the rate of %3 is in "
+                                       "force: 1 $USD = %4 ₪Nis.")
+        .arg(ShortDayText(day), InterfaceLocale().dayName(day.dayOfWeek()),
+             ShortDayText(inForce.day), HistoryRateText(inForce.rate));
+}
+
+QString NoRateBeforeText(QDate day) {
+    //: %1 is the day chosen.
+    return QCoreApplication::translate("RateHistory", "No rate was published on or before %1.")
+        .arg(ShortDayText(day));
+}
+
+QString FetchingRecentText(int days) {
+    return QCoreApplication::translate("RateHistory", "Fetching the rates of the last %n day(s)…",
+                                       nullptr, days);
+}
+
+QString FetchingUpToText(QDate day) {
+    //: %1 is the day chosen; the rates of the days before it are fetched too.
+    return QCoreApplication::translate("RateHistory", "Fetching the rates up to %1…")
+        .arg(ShortDayText(day));
 }

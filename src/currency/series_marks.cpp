@@ -1,6 +1,6 @@
 #include "currency/series_marks.h"
 
-SeriesMarks MarksOf(const std::vector<ReferenceRate>& series) {
+SeriesMarks MarksOf(const RateSeries& series) {
     SeriesMarks marks{0, 0, series.size() - 1};
     for (std::size_t i = 1; i < series.size(); ++i) {
         if (series[i].rate <= series[marks.lowest].rate)

@@ -5,7 +5,6 @@
 #include "bank_rates/rate_reading.h"
 
 #include <cstddef>
-#include <vector>
 
 struct SeriesMarks {
     std::size_t lowest;
@@ -15,4 +14,4 @@ struct SeriesMarks {
 
 // Indices into series, which is ascending by day and not empty. Of days sharing the lowest or the
 // highest rate, the latest is marked: it is the one the user remembers.
-SeriesMarks MarksOf(const std::vector<ReferenceRate>& series);
+SeriesMarks MarksOf(const RateSeries& series);

@@ -62,11 +62,19 @@ QString installTranslations(const QLocale& locale) {
     return language;
 }
 
-QString ShortDayText(QDate day) {
+QLocale InterfaceLocale() {
+    return interfaceLocale;
+}
+
+QString ShortDayFormat() {
     QString format = interfaceLocale.dateFormat(QLocale::ShortFormat);
     // A year in two digits leaves the century to guess.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString ShortDayText(QDate day) {
     // QDate's own formatting writes the digits 0-9, as the rest of the program does.
-    return day.toString(format);
+    return day.toString(ShortDayFormat());
 }

@@ -21,3 +21,7 @@ QString installTranslations(const QLocale& locale);
 // the year in four digits and the digits 0-9 whatever the language: Hebrew "13.12.2026", English
 // "12/13/2026".
 QString ShortDayText(QDate day);
+// The format ShortDayText writes in, for a field that reads days back.
+QString ShortDayFormat();
+// The language installed, as a locale: what names weekdays and months in its words.
+QLocale InterfaceLocale();

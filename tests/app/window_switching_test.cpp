@@ -123,8 +123,10 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
                               << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                              QStringLiteral("&Options")}
                               << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate"),
-                                                                QStringLiteral("Rate &Source")}
-                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString()}
+                                                                QStringLiteral("Rate &Source"),
+                                                                QStringLiteral("Rate &History…")}
+                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString(),
+                                                         QStringLiteral("Ctrl+H")}
                               << QStringList{QStringLiteral("mnuCC")};
 }
 
@@ -143,7 +145,7 @@ void WindowSwitchingTest::eachShortcutHasOneCommandInEveryWindow() {
             commandOf.insert(shortcut, item->objectName());
         }
     }
-    QCOMPARE(commandOf.size(), 7);
+    QCOMPARE(commandOf.size(), 8);
 }
 
 // Only a marked item is checkable: styles draw an empty box beside a checkable item without its

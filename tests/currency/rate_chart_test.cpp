@@ -12,16 +12,9 @@
 
 Q_DECLARE_METATYPE(Qt::LayoutDirection)
 
-namespace {
-
-const QLocale kHebrew(QLocale::Hebrew);
-
-} // namespace
-
 class RateChartTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { installTranslations(QLocale(QLocale::English)); }
     void init();
     void cleanup();
 
@@ -41,8 +34,8 @@ private:
 };
 
 void RateChartTest::init() {
+    installTranslations(QLocale(QLocale::English));
     m_chart = std::make_unique<RateChart>();
-    m_chart->setLocale(kHebrew);
 }
 
 void RateChartTest::cleanup() {
@@ -67,7 +60,7 @@ void RateChartTest::pointsFollowTheDaysAndTheRates_data() {
 void RateChartTest::pointsFollowTheDaysAndTheRates() {
     QFETCH(Qt::LayoutDirection, direction);
     show(direction);
-    const std::vector<ReferenceRate> series = twoWeeks();
+    const RateSeries series = twoWeeks();
     const double forward = direction == Qt::LeftToRight ? 1 : -1;
 
     // A day's width is the same everywhere: the weekend between two weeks takes three.
@@ -108,10 +101,9 @@ void RateChartTest::describesItsMarks() {
     show(Qt::LeftToRight);
     // The lowest rate comes twice: the later day is marked.
     QCOMPARE(m_chart->accessibleDescription(),
-             QStringLiteral("10 rates from 30.11.2026 to 11.12.2026: lowest 3.6500 on 9.12.2026, "
-                            "highest 3.7420 on 3.12.2026, latest 3.6720 on 11.12.2026."));
-    m_chart->setLocale(QLocale(QLocale::English));
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/11/26: 3.6720"));
+             QStringLiteral("10 rates from 11/30/2026 to 12/11/2026: lowest 3.6500 on 12/9/2026, "
+                            "highest 3.7420 on 12/3/2026, latest 3.6720 on 12/11/2026."));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/11/2026: 3.6720"));
 }
 
 void RateChartTest::keysMoveTheWayTheyPoint_data() {
@@ -120,22 +112,22 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("heard");
     const QList<int> back{Qt::Key_Left, Qt::Key_Left};
-    QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "9.12.2026: 3.6500";
+    QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "12/9/2026: 3.6500";
     QTest::newRow("Left goes on, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Left} << 1 << "1.12.2026: 3.7100";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Left} << 1 << "12/1/2026: 3.7100";
     QTest::newRow("Right goes back, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 8 << "10.12.2026: 3.6800";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 8 << "12/10/2026: 3.6800";
     QTest::newRow("Home") << Qt::LeftToRight << QList<int>{Qt::Key_Home} << 0
-                          << "30.11.2026: 3.7000";
+                          << "11/30/2026: 3.7000";
     QTest::newRow("End after Home")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "11.12.2026: 3.6720";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "12/11/2026: 3.6720";
     // The ends hold.
     QTest::newRow("Right at the latest")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 9 << "11.12.2026: 3.6720";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 9 << "12/11/2026: 3.6720";
     QTest::newRow("Left at the first, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 9 << "11.12.2026: 3.6720";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 9 << "12/11/2026: 3.6720";
     QTest::newRow("Left past the first")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "30.11.2026: 3.7000";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "11/30/2026: 3.7000";
 }
 
 void RateChartTest::keysMoveTheWayTheyPoint() {
@@ -160,23 +152,23 @@ void RateChartTest::thePointerShowsAndChoosesADay() {
     // Near enough: the day nearest the pointer counts.
     const QPoint third = (m_chart->pointAt(2) + QPointF(2, 40)).toPoint();
     QTest::mouseMove(m_chart.get(), third);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("2.12.2026: 3.7300"));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("12/2/2026: 3.7300"));
     QCOMPARE(m_chart->selected(), 9);
 
     QTest::mouseClick(m_chart.get(), Qt::LeftButton, {}, third);
     QCOMPARE(m_chart->selected(), 2);
     QCOMPARE(chosen.size(), 1);
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("2.12.2026: 3.7300"));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/2/2026: 3.7300"));
 }
 
 void RateChartTest::aNewSeriesSelectsItsLatestDay() {
     show(Qt::LeftToRight);
     m_chart->select(2);
-    std::vector<ReferenceRate> shorter = twoWeeks();
+    RateSeries shorter = twoWeeks();
     shorter.resize(4);
     m_chart->setSeries(shorter);
     QCOMPARE(m_chart->selected(), 3);
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("3.12.2026: 3.7420"));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/3/2026: 3.7420"));
     m_chart->setSeries({});
     QCOMPARE(m_chart->selected(), -1);
     QCOMPARE(m_chart->accessibleName(), QStringLiteral("Rates over time"));
