@@ -5,8 +5,6 @@
 
 #include "bank_rates/rate_reading.h"
 
-#include <vector>
-
 // From Monday 30 November to Friday 11 December 2026. The lowest rate comes twice, on the 8th and
 // the 9th; the highest is on the 3rd.
 inline RateSeries twoWeeks() {

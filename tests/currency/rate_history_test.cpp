@@ -10,7 +10,7 @@
 
 #include "bank_files.h"
 #include "fake_prompts.h"
-#include "history_series.h"
+#include "history_answers.h"
 #include "modal_watchdog.h"
 #include "rate_files.h"
 #include "recorded_server.h"
@@ -36,49 +36,6 @@ namespace {
 const QString kCaption421 = QStringLiteral("Current currency: 1 $USD = 4.21 \u20AANis");
 const QString kBoiPath = QStringLiteral("/rates/RER_USD_ILS?format=csv");
 const QString kEcbSpanPath = QStringLiteral("/eurofxref-hist-90d.xml");
-
-// A day as the English texts write it.
-QString shownDay(QDate day) {
-    return day.toString(QStringLiteral("M/d/yyyy"));
-}
-std::string isoDay(QDate day) {
-    return day.toString(Qt::ISODate).toStdString();
-}
-
-// The rates of twoWeeks() on the last ten weekdays before today, so that every answer is recent.
-RateSeries recentRates() {
-    RateSeries series = twoWeeks();
-    QDate day = QDate::currentDate();
-    for (auto point = series.rbegin(); point != series.rend(); ++point) {
-        do
-            day = day.addDays(-1);
-        while (day.dayOfWeek() > 5);
-        point->day = day;
-    }
-    return series;
-}
-
-std::string rateText(float rate) {
-    return QString::number(double(rate), 'f', 3).toStdString();
-}
-
-// The bank's answer holding series: the Bank of Israel's CSV, or the European Central Bank's
-// 90-day file, latest first, at one dollar to the euro.
-QByteArray answerOf(RateBank bank, const RateSeries& series) {
-    std::string body;
-    if (bank == RateBank::BankOfIsrael) {
-        std::vector<std::pair<std::string, std::string>> days;
-        for (const ReferenceRate& point : series)
-            days.emplace_back(isoDay(point.day), rateText(point.rate));
-        body = boiAnswer(days);
-    } else {
-        std::vector<EcbDay> days;
-        for (auto point = series.rbegin(); point != series.rend(); ++point)
-            days.push_back({isoDay(point->day), "1", rateText(point->rate)});
-        body = ecbFile(days);
-    }
-    return RecordedServer::answer(200, QByteArray::fromStdString(body));
-}
 
 // An address on this machine where nothing listens.
 QString closedPort() {
