@@ -5,6 +5,7 @@
 #include "frame/translations.h"
 #include "frame/window_frame.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -60,10 +61,14 @@ void RateHistoryDialog::createControls(float rateInUse) {
     nameControl(*Label4, "Label4");
     Date1 = new QDateEdit(this);
     nameControl(*Date1, "Date1");
-    // The calendar names months and weekdays in the interface's language.
-    Date1->setLocale(InterfaceLocale());
+    // The day reads as ShortDayText writes it: right to left, the field would turn its sections
+    // round, so only its calendar follows the dialog, naming months and weekdays in the
+    // interface's language.
+    Date1->setLayoutDirection(Qt::LeftToRight);
     Date1->setDisplayFormat(ShortDayFormat());
     Date1->setCalendarPopup(true);
+    Date1->calendarWidget()->setLayoutDirection(layoutDirection());
+    Date1->calendarWidget()->setLocale(InterfaceLocale());
     const QDate today = QDate::currentDate();
     Date1->setDateRange(
         m_bank == RateBank::BankOfIsrael ? kEarliestDay : today.addDays(-kRecentDays), today);
