@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>&amp;European Central Bank (reference rate)</source>
-        <translation>ה&amp;בנק המרכזי האירופי (שער ייחוס)</translation>
+        <translation>הבנק ה&amp;מרכזי האירופי (שער ייחוס)</translation>
     </message>
     <message>
         <source>Fetches today&apos;s representative rate from the Bank of Israel</source>

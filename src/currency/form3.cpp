@@ -136,6 +136,7 @@ void Form3::createSourceChoice(QMenu& mnuOpts) {
         group->addAction(mnuRS[i]);
         connect(mnuRS[i], &QAction::triggered, this, [this, bank = banks[i]] {
             chooseBank(bank);
+            // Without the file only the choice of a later run is lost; this run keeps it.
             WriteBankChoice(m_bankChoicePath, bank);
         });
     }

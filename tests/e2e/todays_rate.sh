@@ -35,6 +35,8 @@ cat >"$E2E_DIR/bank/eurofxref-daily.xml" <<XML
 	</Cube>
 </gesmes:Envelope>
 XML
+# The log is there before the server starts, for the search for its port to read.
+: >"$E2E_DIR/server.log"
 "$PYTHON" -u -m http.server 0 --bind 127.0.0.1 --directory "$E2E_DIR/bank" >"$E2E_DIR/server.log" 2>&1 &
 E2E_PIDS+=($!)
 port=
