@@ -67,6 +67,9 @@ void RateHistoryDialog::createControls(float rateInUse) {
     Date1->setLayoutDirection(Qt::LeftToRight);
     Date1->setDisplayFormat(ShortDayFormat());
     Date1->setCalendarPopup(true);
+    // A day being typed is taken once it is whole (Enter, or the focus moving on), not at every
+    // digit, each of which could ask the bank for another span.
+    Date1->setKeyboardTracking(false);
     Date1->calendarWidget()->setLayoutDirection(layoutDirection());
     Date1->calendarWidget()->setLocale(InterfaceLocale());
     const QDate today = QDate::currentDate();
