@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QToolTip>
 
 #include <algorithm>
@@ -177,10 +176,6 @@ QSize RateChart::minimumSizeHint() const {
 
 void RateChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPalette& colours = palette();
-    const Crisp crisp{devicePixelRatioF()};
-    const Scale s = scale();
-
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
@@ -189,16 +184,26 @@ void RateChart::paintEvent(QPaintEvent*) {
     }
     if (m_series.empty())
         return;
+    const Scale s = scale();
+    drawAxes(painter, s);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawRateInUse(painter, s);
+    drawLine(painter, s);
+    drawMarks(painter, s);
+}
 
+// The rates' grid with their values beside it, and the days along the bottom: as many as fit,
+// evenly spread, the first and last among them.
+void RateChart::drawAxes(QPainter& painter, const Scale& s) const {
+    const Crisp crisp{devicePixelRatioF()};
     const QFontMetricsF metrics(font());
     const Qt::Alignment axisSide = s.mirrored ? Qt::AlignLeft : Qt::AlignRight;
     const double gap = metrics.averageCharWidth();
-    QColor gridColour = colours.color(QPalette::Text);
+    const QColor textColour = palette().color(QPalette::Text);
+    QColor gridColour = textColour;
     gridColour.setAlphaF(0.15f);
 
-    // The rates' grid and their values beside the axis.
     const int decimals = decimalsOf(s.step);
-    painter.setPen(QPen(gridColour, crisp.width()));
     const int lines = int(std::lround((s.high - s.low) / s.step));
     for (int i = 0; i <= lines; ++i) {
         const double rate = s.low + i * s.step;
@@ -209,11 +214,10 @@ void RateChart::paintEvent(QPaintEvent*) {
             s.mirrored ? QRectF(s.plot.right() + gap, y - metrics.height() / 2,
                                 width() - s.plot.right() - gap, metrics.height())
                        : QRectF(0, y - metrics.height() / 2, s.plot.left() - gap, metrics.height());
-        painter.setPen(colours.color(QPalette::Text));
+        painter.setPen(textColour);
         painter.drawText(label, Qt::AlignVCenter | axisSide, AxisRateText(rate, decimals));
     }
 
-    // The days along the bottom: as many as fit, evenly spread, the first and last among them.
     const QString widest = ShortDayText(QDate(2000, 12, 28));
     const double labelWidth = metrics.horizontalAdvance(widest) + gap * 3;
     const int labels =
@@ -229,38 +233,44 @@ void RateChart::paintEvent(QPaintEvent*) {
         const QString text = ShortDayText(day);
         const double textWidth = metrics.horizontalAdvance(text);
         const double left = std::clamp(x - textWidth / 2, 0.0, width() - textWidth);
-        painter.setPen(colours.color(QPalette::Text));
+        painter.setPen(textColour);
         painter.drawText(QRectF(left, baseline + gap / 2, textWidth, metrics.height()),
                          Qt::AlignCenter, text);
     }
+}
 
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // The rate in use: a level line, or where it lies off the axis, a note at that edge.
-    if (m_rateInUse > 0) {
-        QColor levelColour = colours.color(QPalette::Text);
-        levelColour.setAlphaF(0.6f);
-        const bool above = m_rateInUse > s.high;
-        const bool below = m_rateInUse < s.low;
-        const double y = above   ? s.plot.top() + metrics.height() / 2
-                         : below ? s.plot.bottom() - metrics.height() / 2
-                                 : crisp.at(s.y(m_rateInUse));
-        if (!above && !below) {
-            QPen dashed(levelColour, crisp.width() * 1.5, Qt::DashLine);
-            painter.setPen(dashed);
-            painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
-        }
-        const QString text = InUseText(m_rateInUse, above ? 1 : below ? -1 : 0);
-        const double textWidth = metrics.horizontalAdvance(text);
-        // At the start of time, where the line is least in the way of the latest mark.
-        const double left = s.mirrored ? s.plot.right() - gap - textWidth : s.plot.left() + gap;
-        painter.setPen(levelColour);
-        painter.drawText(QRectF(left, y - metrics.height(), textWidth, metrics.height()),
-                         Qt::AlignCenter, text);
+// A level line, or where the rate in use lies off the axis, a note at that edge.
+void RateChart::drawRateInUse(QPainter& painter, const Scale& s) const {
+    if (m_rateInUse <= 0)
+        return;
+    const Crisp crisp{devicePixelRatioF()};
+    const QFontMetricsF metrics(font());
+    QColor levelColour = palette().color(QPalette::Text);
+    levelColour.setAlphaF(0.6f);
+    const bool above = m_rateInUse > s.high;
+    const bool below = m_rateInUse < s.low;
+    const double y = above   ? s.plot.top() + metrics.height() / 2
+                     : below ? s.plot.bottom() - metrics.height() / 2
+                             : crisp.at(s.y(m_rateInUse));
+    if (!above && !below) {
+        painter.setPen(QPen(levelColour, crisp.width() * 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
     }
+    const QString text = InUseText(m_rateInUse, above ? 1 : below ? -1 : 0);
+    const double textWidth = metrics.horizontalAdvance(text);
+    const double gap = metrics.averageCharWidth();
+    // At the start of time, where the line is least in the way of the latest mark.
+    const double left = s.mirrored ? s.plot.right() - gap - textWidth : s.plot.left() + gap;
+    painter.setPen(levelColour);
+    painter.drawText(QRectF(left, y - metrics.height(), textWidth, metrics.height()),
+                     Qt::AlignCenter, text);
+}
 
-    // The line itself.
-    const QColor lineColour = colours.color(QPalette::Highlight);
+// The rates joined, the selected day's rule down to its date and a ring round its rate, and a
+// ring round the day under the pointer.
+void RateChart::drawLine(QPainter& painter, const Scale& s) const {
+    const Crisp crisp{devicePixelRatioF()};
+    const QColor lineColour = palette().color(QPalette::Highlight);
     QPainterPath path;
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         const QPointF point(s.x(m_series[i].day), s.y(m_series[i].rate));
@@ -273,8 +283,7 @@ void RateChart::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 
-    // The selected day: a rule down to its date and a ring round its rate.
-    const double dot = metrics.averageCharWidth() * 0.6;
+    const double ring = QFontMetricsF(font()).averageCharWidth() * 1.1;
     if (m_selected >= 0) {
         const QPointF point = pointAt(m_selected);
         QColor rule = lineColour;
@@ -283,16 +292,21 @@ void RateChart::paintEvent(QPaintEvent*) {
         const double x = crisp.at(point.x());
         painter.drawLine(QPointF(x, s.plot.top()), QPointF(x, s.plot.bottom()));
         painter.setPen(QPen(lineColour, 2));
-        painter.setBrush(colours.color(QPalette::Base));
-        painter.drawEllipse(point, dot * 1.8, dot * 1.8);
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.drawEllipse(point, ring, ring);
     }
     if (m_hovered >= 0 && m_hovered != m_selected) {
         painter.setPen(QPen(lineColour, 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(pointAt(m_hovered), dot * 1.8, dot * 1.8);
+        painter.drawEllipse(pointAt(m_hovered), ring, ring);
     }
+}
 
-    // The marks: a dot on each, its value above it (below it for the lowest), kept inside.
+// A dot on the lowest, highest and latest rate, its value above it (below it for the lowest),
+// kept inside the chart.
+void RateChart::drawMarks(QPainter& painter, const Scale& s) const {
+    const QFontMetricsF metrics(font());
+    const double dot = metrics.averageCharWidth() * 0.6;
     const SeriesMarks marks = MarksOf(m_series);
     const struct {
         std::size_t index;
@@ -305,7 +319,7 @@ void RateChart::paintEvent(QPaintEvent*) {
     for (const auto& [index, text, below] : shown) {
         const QPointF point = pointAt(int(index));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(lineColour);
+        painter.setBrush(palette().color(QPalette::Highlight));
         painter.drawEllipse(point, dot, dot);
         const double textWidth = metrics.horizontalAdvance(text);
         const double left =
@@ -318,7 +332,7 @@ void RateChart::paintEvent(QPaintEvent*) {
             if (place.intersects(other))
                 place.moveTop(below ? point.y() - dot - metrics.height() : point.y() + dot);
         taken.append(place);
-        painter.setPen(colours.color(QPalette::Text));
+        painter.setPen(palette().color(QPalette::Text));
         painter.drawText(place, Qt::AlignCenter, text);
     }
 }

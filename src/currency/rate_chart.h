@@ -11,6 +11,10 @@
 
 #include <QWidget>
 
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
 class RateChart : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +50,10 @@ protected:
 private:
     struct Scale;
     Scale scale() const;
+    void drawAxes(QPainter& painter, const Scale& s) const;
+    void drawRateInUse(QPainter& painter, const Scale& s) const;
+    void drawLine(QPainter& painter, const Scale& s) const;
+    void drawMarks(QPainter& painter, const Scale& s) const;
     int nearestTo(const QPoint& position) const;
     void choose(int index);
     void describe();
