@@ -54,8 +54,6 @@ public:
     void cancel();
     bool running() const { return m_get != nullptr || m_failing; }
 
-    const RateAddresses& addresses() const { return m_addresses; }
-
 signals:
     // rates: in ascending order of day, each day once, never empty.
     void fetched(RateBank bank, const RateSeries& rates);
