@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
 # docs/screenshots/, in each language given (default en; he, ar or ru for Hebrew, Arabic or
-# Russian, whose pictures end in -he, -ar or -ru). Usage:
+# Russian, whose pictures end in -he, -ar or -ru), and of Rate History over the currency window,
+# its rates served by a local stand-in for the Bank of Israel. Usage:
 #   scripts/screenshots.sh [--language LANG]... [PROGRAM] [FACTOR...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +23,9 @@ ensure_packages "${SCREENSHOT_PACKAGES[@]}"
 export CONVERTER="$program"
 source tests/e2e/e2e_lib.sh
 start_display
+mkdir -p "$E2E_DIR/bank"
+/usr/bin/python3 tests/e2e/boi_span.py 100 >"$E2E_DIR/bank/rates.csv"
+serve_folder "$E2E_DIR/bank"
 
 # The program follows the desktop's language, so each run names only the one it is taken in.
 use_language() { # code
@@ -63,7 +67,8 @@ for language in "${languages[@]}"; do
     tongue=$([ "$language" = en ] && echo "" || echo "-$language")
     for factor in "${factors[@]}"; do
         suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")$tongue
-        PROGRAM_ENV=(QT_SCALE_FACTOR="$factor" "${language_env[@]}")
+        PROGRAM_ENV=(QT_SCALE_FACTOR="$factor" "${language_env[@]}"
+            CONVERTER_BOI_URL="http://127.0.0.1:$SERVER_PORT/rates.csv?format=csv")
         start_program
         wait_new_window
         shoot "temperature$suffix"
@@ -80,6 +85,16 @@ for language in "${languages[@]}"; do
         keys Return
         wait_new_window "$time_to_number" "$title"
         shoot "currency$suffix"
+        currency=$title
+        # A week back, by keys, once the rates have come: time runs the way the language reads.
+        keys ctrl+h
+        wait_new_window "$currency"
+        sleep 1
+        back=$([ "$language" = he ] && echo Right || echo Left)
+        keys "$back" "$back" "$back" "$back" "$back"
+        shoot "rate-history$suffix"
+        keys Escape
+        wait_new_window "$title"
         keys ctrl+x
         wait_program_exit
         rm -rf "$APP_DIR"

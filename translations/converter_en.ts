@@ -19,6 +19,24 @@
     </message>
 </context>
 <context>
+    <name>RateHistory</name>
+    <message numerus="yes">
+        <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <translation>
+            <numerusform>%n rate from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</numerusform>
+            <numerusform>%n rates from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Fetching the rates of the last %n day(s)…</source>
+        <translation>
+            <numerusform>Fetching the rates of the last day…</numerusform>
+            <numerusform>Fetching the rates of the last %n days…</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n year(s)</source>

@@ -2,6 +2,7 @@
 
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
+#include "currency/rate_history_dialog.h"
 #include "frame/error_message.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
@@ -84,6 +85,7 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& 
 
     createRateCommand();
     frame.layout.place(*Command3, {2055, 960, 1560, 315});
+    createHistoryCommand();
 
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
@@ -150,6 +152,16 @@ void Form3::chooseBank(RateBank bank) {
     Command3->setAccessibleDescription(description);
 }
 
+// Rate History: its dialog is built when the user opens it, and only then fetches.
+void Form3::createHistoryCommand() {
+    auto* mnuOpts = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOpts"));
+    mnuRH = mnuOpts->addAction(tr("Rate &History…"));
+    nameControl(*mnuRH, "mnuRH");
+    mnuRH->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuRH->setToolTip(tr("Shows the rates of the last 90 days and takes the rate of any day"));
+    connect(mnuRH, &QAction::triggered, this, &Form3::mnuRH_Click);
+}
+
 void Form3::Form_Load(const RateFiles& rateFiles) {
     RatePath = rateFiles.path;
     Rate = LoadRate(m_prompts, *this, rateFiles);
@@ -167,6 +179,8 @@ void Form3::closeEvent(QCloseEvent* event) {
     // Nothing may arrive for a window that has gone.
     if (m_fetch)
         m_fetch->cancel();
+    if (m_history)
+        m_history->reject();
     QMainWindow::closeEvent(event);
 }
 
@@ -221,6 +235,23 @@ void Form3::mnuTR_Click() {
     // runs ignores start().
     setFetching(true);
     m_fetch->fetchLatest(m_bank);
+}
+
+void Form3::mnuRH_Click() {
+    m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
+    m_history->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
+    m_history->open();
+}
+
+void Form3::historyRateChosen(RateBank bank, const ReferenceRate& chosen) {
+    // As with Change, the rate the user chose is newer than any being fetched.
+    if (m_fetch && m_fetch->running()) {
+        m_fetch->cancel();
+        setFetching(false);
+    }
+    UseNewRate(chosen.rate);
+    noteOrigin(RateOrigin::Fetched(bank, chosen.day, Rate));
 }
 
 void Form3::setFetching(bool fetching) {

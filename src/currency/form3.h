@@ -4,6 +4,7 @@
 #include "rate_file/rate_origin.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,7 @@ class QMenu;
 QT_END_NAMESPACE
 
 class Prompts;
+class RateHistoryDialog;
 class TextLock;
 struct RateFiles;
 
@@ -47,6 +49,7 @@ private slots:
     void Command1_Click();
     void Command2_Click();
     void mnuTR_Click();
+    void mnuRH_Click();
 
 private:
     Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& addresses,
@@ -55,12 +58,14 @@ private:
     void createRateCommand();
     void createSourceChoice(QMenu& mnuOpts);
     void chooseBank(RateBank bank);
+    void createHistoryCommand();
     void showRate();
     void showOrigin(const std::optional<RateOrigin>& origin);
     void noteOrigin(const RateOrigin& origin);
     void setFetching(bool fetching);
     void rateFetched(RateBank bank, const RateSeries& fetched);
     void fetchFailed(const QString& problem);
+    void historyRateChosen(RateBank bank, const ReferenceRate& chosen);
 
     Prompts& m_prompts;
     float Rate = 0.0f;
@@ -73,6 +78,7 @@ private:
     RateFetch* m_fetch = nullptr;
     std::string m_bankChoicePath;
     RateBank m_bank = RateBank::BankOfIsrael;
+    QPointer<RateHistoryDialog> m_history;
 
     QRadioButton* Option1[2];
     QLabel* Label1;
@@ -84,4 +90,5 @@ private:
     QPushButton* Command3;
     QAction* mnuTR;
     QAction* mnuRS[2];
+    QAction* mnuRH;
 };

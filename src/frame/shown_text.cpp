@@ -7,17 +7,21 @@
 #include <QLocale>
 #include <QStringList>
 
-QString ShortDateText(const QDate& day) {
+QString ShortDateFormat() {
     const QString language = installedLanguage();
     if (language.isEmpty() || language.startsWith(QLatin1String("en")))
-        return day.toString(Qt::ISODate);
+        return QStringLiteral("yyyy-MM-dd");
     QString format = QLocale(language).dateFormat(QLocale::ShortFormat);
     // A year in two digits leaves the century to guess.
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString ShortDateText(const QDate& day) {
     // The pattern is the language's; QDate writes it with the C locale's digits, the program's
     // 0-9 in every language, where the language's own locale may write others (Arabic's).
-    return day.toString(format);
+    return day.toString(ShortDateFormat());
 }
 
 QString PathText(const QString& path) {

@@ -64,3 +64,8 @@ QString installedLanguage() {
         app ? app->findChild<QTranslator*>(kOwnName, Qt::FindDirectChildrenOnly) : nullptr;
     return own ? own->language() : QString();
 }
+
+QLocale InterfaceLocale() {
+    const QString language = installedLanguage();
+    return language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+}

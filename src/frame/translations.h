@@ -18,3 +18,5 @@ QString installTranslations(const QLocale& locale);
 
 // The language of the translation installed, as installTranslations() gave it; empty before.
 QString installedLanguage();
+// The language installed, as a locale: what names weekdays and months in its words.
+QLocale InterfaceLocale();

@@ -133,8 +133,11 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
                               << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                              QStringLiteral("&Options"), help}
                               << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate"),
-                                                                QStringLiteral("Rate &Source"), about}
-                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString(), QString()}
+                                                                QStringLiteral("Rate &Source"),
+                                                                QStringLiteral("Rate &History…"),
+                                                                about}
+                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString(),
+                                                         QStringLiteral("Ctrl+H"), QString()}
                               << QStringList{QStringLiteral("mnuCC")};
 }
 
@@ -154,7 +157,7 @@ void WindowSwitchingTest::eachShortcutHasOneCommandInEveryWindow() {
         }
     }
     // Ctrl+X and Ctrl+Q both reach Exit.
-    QCOMPARE(commandOf.size(), 8);
+    QCOMPARE(commandOf.size(), 9);
     QCOMPARE(commandOf.value(QStringLiteral("Ctrl+Q")), QStringLiteral("mnuExit"));
 }
 

@@ -110,6 +110,23 @@ launch_program() {
     E2E_PIDS+=("$APP_PID")
 }
 
+# Serves the files of a folder over plain http on 127.0.0.1, as a local stand-in for a bank, which
+# ignores the query of an address. Sets SERVER_PORT, and SERVER_LOG to the file where it logs each
+# request.
+serve_folder() {
+    local folder=$1 i
+    SERVER_LOG="$E2E_DIR/server.log"
+    : >"$SERVER_LOG"
+    /usr/bin/python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$SERVER_LOG" 2>&1 &
+    E2E_PIDS+=($!)
+    for i in $(seq 1 100); do
+        SERVER_PORT=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$SERVER_LOG")
+        [ -n "$SERVER_PORT" ] && return 0
+        sleep 0.1
+    done
+    fail "the local server did not start: $(cat "$SERVER_LOG")"
+}
+
 # Waits until a window with exactly this title is mapped, gives it the focus, and prints its id.
 wait_window() {
     local title=$1 id i

@@ -1,8 +1,9 @@
 // A long run of random use across the three windows and both modes of the time window. Whatever
 // the user does, the program keeps exactly one window on screen until it is told to end, answers
 // one action with at most one box (and a field check with at most one more) titled as its window
-// is, never opens a real dialog behind the prompts' back, keeps the numeric-entry fields to number
-// characters, and keeps CC.ini whole and in step with the rate the currency window shows.
+// is, never opens a real dialog behind the prompts' back (Rate History, its own, is closed as it
+// opens), keeps the numeric-entry fields to number characters, and keeps CC.ini whole and in step
+// with the rate the currency window shows.
 //
 // MONKEY_SEED replays a run.
 
@@ -11,6 +12,7 @@
 #include "app/window_switcher.h"
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
+#include "currency/rate_history_dialog.h"
 #include "fake_prompts.h"
 #include "modal_watchdog.h"
 #include "rate_file/rate_format.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -283,10 +286,17 @@ void MonkeyTest::randomUseKeepsTheProgramSound() {
         const qsizetype questionsBefore = m_prompts->questions.size();
         const int unexpectedBefore = m_prompts->unexpectedQuestions;
 
-        const QString action = m_monkey->act(*window);
+        QString action = m_monkey->act(*window);
+        // Rate History is a dialog of the program's own: the user looks at it and closes it.
+        const QPointer<RateHistoryDialog> history = window->findChild<RateHistoryDialog*>();
+        m_watchdog->allow(history);
         // Twice: a field check is queued behind the focus change that asks for it.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+        if (history) {
+            history->reject();
+            action += QStringLiteral(" -> Rate History, closed");
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         remember(index, action + outcome(messagesBefore, questionsBefore, unexpectedBefore));

@@ -11,7 +11,7 @@ ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent) {
 
 void ModalWatchdog::check() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal)
+    if (!modal || modal == m_allowed)
         return;
     closedDialogs.append(modal->windowTitle());
     if (auto* dialog = qobject_cast<QDialog*>(modal))

@@ -5,6 +5,7 @@
 // hanging CI.
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -15,7 +16,11 @@ public:
     // Titles of the dialogs it had to close.
     QStringList closedDialogs;
 
+    // Leaves alone, while it lives, a dialog the test opened on purpose.
+    void allow(QWidget* dialog) { m_allowed = dialog; }
+
 private:
     void check();
     QTimer m_timer;
+    QPointer<QWidget> m_allowed;
 };

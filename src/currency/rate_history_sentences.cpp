@@ -1,0 +1,101 @@
+#include "currency/rate_history_sentences.h"
+
+#include "currency/series_marks.h"
+#include "frame/shown_text.h"
+#include "frame/translations.h"
+
+#include <QCoreApplication>
+
+QString HistoryRateText(float rate) {
+    return QString::number(double(rate), 'f', 4);
+}
+
+QString AxisRateText(double rate, int decimals) {
+    return QString::number(rate, 'f', decimals);
+}
+
+QString PointText(const ReferenceRate& point) {
+    //: A day of the rate history and its rate in new shekels for one US dollar: "12.12.2026:
+    //: 3.6720".
+    return QCoreApplication::translate("RateHistory", "%1: %2")
+        .arg(ShortDateText(point.day), HistoryRateText(point.rate));
+}
+
+QString ChartName() {
+    return QCoreApplication::translate("RateHistory", "Rates over time");
+}
+
+QString SeriesSummary(const RateSeries& series) {
+    const SeriesMarks marks = MarksOf(series);
+    const auto rate = [&](std::size_t index) { return HistoryRateText(series[index].rate); };
+    const auto day = [&](std::size_t index) { return ShortDateText(series[index].day); };
+    //: %n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate
+    //: and its day, the highest and its day, the latest and its day.
+    return QCoreApplication::translate(
+               "RateHistory",
+               "%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.",
+               nullptr, int(series.size()))
+        .arg(ShortDateText(series.front().day), ShortDateText(series.back().day), rate(marks.lowest),
+             day(marks.lowest), rate(marks.highest), day(marks.highest), rate(marks.latest),
+             day(marks.latest));
+}
+
+QString LowestText(float rate) {
+    //: The lowest rate of the chart, marked on it.
+    return QCoreApplication::translate("RateHistory", "Lowest %1").arg(HistoryRateText(rate));
+}
+
+QString HighestText(float rate) {
+    //: The highest rate of the chart, marked on it.
+    return QCoreApplication::translate("RateHistory", "Highest %1").arg(HistoryRateText(rate));
+}
+
+QString LatestText(float rate) {
+    //: The latest rate of the chart, marked on it.
+    return QCoreApplication::translate("RateHistory", "Latest %1").arg(HistoryRateText(rate));
+}
+
+QString InUseText(float rate, int side) {
+    const QString text = HistoryRateText(rate);
+    if (side > 0)
+        //: The rate in use, above every rate of the chart.
+        return QCoreApplication::translate("RateHistory", "In use %1 ↑").arg(text);
+    if (side < 0)
+        //: The rate in use, below every rate of the chart.
+        return QCoreApplication::translate("RateHistory", "In use %1 ↓").arg(text);
+    //: The rate in use, drawn as a level line across the chart.
+    return QCoreApplication::translate("RateHistory", "In use %1").arg(text);
+}
+
+QString ChosenRateText(const ReferenceRate& point) {
+    //: %1 is a day, %2 the rate published for it: new shekels for one US dollar.
+    return QCoreApplication::translate("RateHistory", "Rate of %1: 1 $USD = %2 ₪Nis")
+        .arg(ShortDateText(point.day), HistoryRateText(point.rate));
+}
+
+QString NoRateText(QDate day, const ReferenceRate& inForce) {
+    //: %1 is the day chosen and %2 its weekday, as "Sunday"; %3 is the last day before it with a
+    //: rate, %4 that rate in new shekels for one US dollar.
+    return QCoreApplication::translate("RateHistory",
+                                       "No rate was published on %1, a %2; the rate of %3 is in "
+                                       "force: 1 $USD = %4 ₪Nis.")
+        .arg(ShortDateText(day), InterfaceLocale().dayName(day.dayOfWeek()),
+             ShortDateText(inForce.day), HistoryRateText(inForce.rate));
+}
+
+QString NoRateBeforeText(QDate day) {
+    //: %1 is the day chosen.
+    return QCoreApplication::translate("RateHistory", "No rate was published on or before %1.")
+        .arg(ShortDateText(day));
+}
+
+QString FetchingRecentText(int days) {
+    return QCoreApplication::translate("RateHistory", "Fetching the rates of the last %n day(s)…",
+                                       nullptr, days);
+}
+
+QString FetchingUpToText(QDate day) {
+    //: %1 is the day chosen; the rates of the days before it are fetched too.
+    return QCoreApplication::translate("RateHistory", "Fetching the rates up to %1…")
+        .arg(ShortDateText(day));
+}

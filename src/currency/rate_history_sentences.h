@@ -1,0 +1,44 @@
+#pragma once
+
+// The texts of the rate history, in the user's language. Days are written as ShortDateText writes
+// them ("12.12.2026" in Hebrew, "12/12/2026" in English), rates with four decimals and '.', as
+// every number of the program is written in every language.
+
+#include "bank_rates/rate_reading.h"
+
+#include <QDate>
+#include <QString>
+
+// "3.6720".
+QString HistoryRateText(float rate);
+// A rate beside the chart's axis, with as many decimals as its grid lines need.
+QString AxisRateText(double rate, int decimals);
+
+// "12.12.2026: 3.6720": a day of the chart, as the pointer and a screen reader give it.
+QString PointText(const ReferenceRate& point);
+// What the chart is, said while it holds no rates.
+QString ChartName();
+// "90 rates from 15.9.2026 to 11.12.2026: lowest 3.6012 on …, highest …, latest …". series is
+// not empty.
+QString SeriesSummary(const RateSeries& series);
+
+// The values on the chart's marks: "Lowest 3.6012", "Highest 3.7420", "Latest 3.6720".
+QString LowestText(float rate);
+QString HighestText(float rate);
+QString LatestText(float rate);
+// The level line of the rate in use, "In use 3.6578"; with an arrow when it lies off the chart,
+// above (side > 0) or below (side < 0).
+QString InUseText(float rate, int side);
+
+// The rate of a day that has one: "Rate of 11.12.2026: 1 $USD = 3.6720 ₪Nis".
+QString ChosenRateText(const ReferenceRate& point);
+// A day without a rate, and the rate in force on it: "No rate was published on 13.12.2026, a
+// Sunday; the rate of 11.12.2026 is in force: 1 $USD = 3.6720 ₪Nis.", the weekday named in the
+// interface's language.
+QString NoRateText(QDate day, const ReferenceRate& inForce);
+// A day before every rate known.
+QString NoRateBeforeText(QDate day);
+
+// While the rates are fetched: those of the last days, or those up to a day chosen before them.
+QString FetchingRecentText(int days);
+QString FetchingUpToText(QDate day);

@@ -1,0 +1,178 @@
+// The chart of the rate history: its points follow the days and the rates, mirrored right to left;
+// its marks and the selected day reach a screen reader; the pointer and the keys choose a day.
+
+#include "currency/rate_chart.h"
+
+#include "frame/translations.h"
+#include "history_series.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+Q_DECLARE_METATYPE(Qt::LayoutDirection)
+
+class RateChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pointsFollowTheDaysAndTheRates_data();
+    void pointsFollowTheDaysAndTheRates();
+    void rightToLeftMirrorsThePoints();
+    void describesItsMarks();
+    void keysMoveTheWayTheyPoint_data();
+    void keysMoveTheWayTheyPoint();
+    void thePointerShowsAndChoosesADay();
+    void aNewSeriesSelectsItsLatestDay();
+
+private:
+    void show(Qt::LayoutDirection direction);
+
+    std::unique_ptr<RateChart> m_chart;
+};
+
+void RateChartTest::init() {
+    installTranslations(QLocale(QLocale::English));
+    m_chart = std::make_unique<RateChart>();
+}
+
+void RateChartTest::cleanup() {
+    m_chart.reset();
+}
+
+void RateChartTest::show(Qt::LayoutDirection direction) {
+    m_chart->setLayoutDirection(direction);
+    m_chart->resize(600, 300);
+    m_chart->setSeries(twoWeeks());
+    m_chart->setRateInUse(3.7f);
+    m_chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_chart.get()));
+}
+
+void RateChartTest::pointsFollowTheDaysAndTheRates_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void RateChartTest::pointsFollowTheDaysAndTheRates() {
+    QFETCH(Qt::LayoutDirection, direction);
+    show(direction);
+    const RateSeries series = twoWeeks();
+    const double forward = direction == Qt::LeftToRight ? 1 : -1;
+
+    // A day's width is the same everywhere: the weekend between two weeks takes three.
+    const double day = (m_chart->pointAt(1).x() - m_chart->pointAt(0).x()) * forward;
+    QVERIFY(day > 0);
+    for (int i = 1; i < int(series.size()); ++i) {
+        const double days =
+            double(series[std::size_t(i - 1)].day.daysTo(series[std::size_t(i)].day));
+        QCOMPARE((m_chart->pointAt(i).x() - m_chart->pointAt(i - 1).x()) * forward, days * day);
+    }
+    // Higher rates stand higher, in proportion.
+    const double perShekel = (m_chart->pointAt(1).y() - m_chart->pointAt(0).y()) /
+                             double(series[1].rate - series[0].rate);
+    QVERIFY(perShekel < 0);
+    for (int i = 0; i < int(series.size()); ++i) {
+        const double expected = m_chart->pointAt(0).y() +
+                                double(series[std::size_t(i)].rate - series[0].rate) * perShekel;
+        QVERIFY(std::abs(m_chart->pointAt(i).y() - expected) < 0.01);
+        QVERIFY(m_chart->rect().contains(m_chart->pointAt(i).toPoint()));
+    }
+}
+
+void RateChartTest::rightToLeftMirrorsThePoints() {
+    show(Qt::LeftToRight);
+    std::vector<QPointF> leftToRight;
+    for (int i = 0; i < int(twoWeeks().size()); ++i)
+        leftToRight.push_back(m_chart->pointAt(i));
+    m_chart->setLayoutDirection(Qt::RightToLeft);
+    for (int i = 0; i < int(twoWeeks().size()); ++i) {
+        const QPointF mirrored(m_chart->width() - leftToRight[std::size_t(i)].x(),
+                               leftToRight[std::size_t(i)].y());
+        QCOMPARE(m_chart->pointAt(i), mirrored);
+    }
+}
+
+void RateChartTest::describesItsMarks() {
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("Rates over time"));
+    show(Qt::LeftToRight);
+    // The lowest rate comes twice: the later day is marked.
+    QCOMPARE(m_chart->accessibleDescription(),
+             QStringLiteral("10 rates from 11/30/2026 to 12/11/2026: lowest 3.6500 on 12/9/2026, "
+                            "highest 3.7420 on 12/3/2026, latest 3.6720 on 12/11/2026."));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/11/2026: 3.6720"));
+}
+
+void RateChartTest::keysMoveTheWayTheyPoint_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("heard");
+    const QList<int> back{Qt::Key_Left, Qt::Key_Left};
+    QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "12/9/2026: 3.6500";
+    QTest::newRow("Left goes on, right to left")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Left} << 1 << "12/1/2026: 3.7100";
+    QTest::newRow("Right goes back, right to left")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 8 << "12/10/2026: 3.6800";
+    QTest::newRow("Home") << Qt::LeftToRight << QList<int>{Qt::Key_Home} << 0
+                          << "11/30/2026: 3.7000";
+    QTest::newRow("End after Home")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "12/11/2026: 3.6720";
+    // The ends hold.
+    QTest::newRow("Right at the latest")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 9 << "12/11/2026: 3.6720";
+    QTest::newRow("Left at the first, right to left")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 9 << "12/11/2026: 3.6720";
+    QTest::newRow("Left past the first")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "11/30/2026: 3.7000";
+}
+
+void RateChartTest::keysMoveTheWayTheyPoint() {
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, selected);
+    QFETCH(QString, heard);
+    show(direction);
+    QSignalSpy chosen(m_chart.get(), &RateChart::chosen);
+    m_chart->setFocus();
+    for (const int key : keys)
+        QTest::keyClick(m_chart.get(), Qt::Key(key));
+    QCOMPARE(m_chart->selected(), selected);
+    QCOMPARE(m_chart->accessibleName(), heard);
+    if (selected != 9)
+        QCOMPARE(chosen.last().at(0).toInt(), selected);
+}
+
+void RateChartTest::thePointerShowsAndChoosesADay() {
+    show(Qt::RightToLeft);
+    QSignalSpy chosen(m_chart.get(), &RateChart::chosen);
+    // Near enough: the day nearest the pointer counts.
+    const QPoint third = (m_chart->pointAt(2) + QPointF(2, 40)).toPoint();
+    QTest::mouseMove(m_chart.get(), third);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("12/2/2026: 3.7300"));
+    QCOMPARE(m_chart->selected(), 9);
+
+    QTest::mouseClick(m_chart.get(), Qt::LeftButton, {}, third);
+    QCOMPARE(m_chart->selected(), 2);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/2/2026: 3.7300"));
+}
+
+void RateChartTest::aNewSeriesSelectsItsLatestDay() {
+    show(Qt::LeftToRight);
+    m_chart->select(2);
+    RateSeries shorter = twoWeeks();
+    shorter.resize(4);
+    m_chart->setSeries(shorter);
+    QCOMPARE(m_chart->selected(), 3);
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/3/2026: 3.7420"));
+    m_chart->setSeries({});
+    QCOMPARE(m_chart->selected(), -1);
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("Rates over time"));
+}
+
+QTEST_MAIN(RateChartTest)
+#include "rate_chart_test.moc"

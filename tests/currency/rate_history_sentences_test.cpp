@@ -1,0 +1,114 @@
+// The rate history's sentences in English and in Hebrew: days in the short form of the language,
+// with the year in full, weekdays named as the language names them, numbers isolated in Hebrew.
+
+#include "currency/rate_history_sentences.h"
+#include "frame/translations.h"
+#include "isolated.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const ReferenceRate kFriday{3.672f, QDate(2026, 12, 11)};
+const QDate kSunday(2026, 12, 13);
+
+QString hebrew(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+class RateHistorySentencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saysTheDayAndItsRate_data();
+    void saysTheDayAndItsRate();
+    void countsTheRates_data();
+    void countsTheRates();
+};
+
+void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("noRate");
+    QTest::addColumn<QString>("fetchingUpTo");
+
+    QTest::newRow("en") << "en"
+                        << "12/11/2026: 3.6720"
+                        << QStringLiteral("Rate of 12/11/2026: 1 $USD = 3.6720 ₪Nis")
+                        << QStringLiteral("No rate was published on 12/13/2026, a Sunday; the rate "
+                                          "of 12/11/2026 is in force: 1 $USD = 3.6720 ₪Nis.")
+                        << QStringLiteral("Fetching the rates up to 12/13/2026…");
+    const QString friday = isolated(QStringLiteral("11.12.2026"));
+    const QString sunday = isolated(QStringLiteral("13.12.2026"));
+    const QString rate = isolated(QStringLiteral("3.6720"));
+    QTest::newRow("he") << "he" << friday + QStringLiteral(": ") + rate
+                        << hebrew("השער של ") + friday + hebrew(": ") + isolated("1") +
+                               hebrew(" $ = ") + rate + hebrew(" ₪")
+                        << hebrew("לא פורסם שער ב־") + sunday +
+                               hebrew(", יום ראשון; בתוקף השער של ") + friday + hebrew(": ") +
+                               isolated("1") + hebrew(" $ = ") + rate + hebrew(" ₪.")
+                        << hebrew("מביא את השערים עד ") + sunday + hebrew("…");
+}
+
+void RateHistorySentencesTest::saysTheDayAndItsRate() {
+    QFETCH(QString, language);
+    QFETCH(QString, point);
+    QFETCH(QString, chosen);
+    QFETCH(QString, noRate);
+    QFETCH(QString, fetchingUpTo);
+    installTranslations(QLocale(language));
+    QCOMPARE(PointText(kFriday), point);
+    QCOMPARE(ChosenRateText(kFriday), chosen);
+    QCOMPARE(NoRateText(kSunday, kFriday), noRate);
+    QCOMPARE(FetchingUpToText(kSunday), fetchingUpTo);
+}
+
+void RateHistorySentencesTest::countsTheRates_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("fetching");
+    QTest::newRow("en, one") << "en" << 1
+                             << "1 rate from 12/11/2026 to 12/11/2026: lowest 3.6720 on "
+                                "12/11/2026, highest 3.6720 on 12/11/2026, latest 3.6720 on "
+                                "12/11/2026."
+                             << QStringLiteral("Fetching the rates of the last day…");
+    QTest::newRow("en, two") << "en" << 2
+                             << "2 rates from 12/10/2026 to 12/11/2026: lowest 3.6720 on "
+                                "12/11/2026, highest 3.6720 on 12/11/2026, latest 3.6720 on "
+                                "12/11/2026."
+                             << QStringLiteral("Fetching the rates of the last 2 days…");
+    const QString friday = isolated(QStringLiteral("11.12.2026"));
+    const QString rate = isolated(QStringLiteral("3.6720"));
+    const QString marks = hebrew(": הנמוך ") + rate + hebrew(" ב־") + friday + hebrew(", הגבוה ") +
+                          rate + hebrew(" ב־") + friday + hebrew(", האחרון ") + rate +
+                          hebrew(" ב־") + friday + u'.';
+    QTest::newRow("he, one") << "he" << 1
+                             << hebrew("שער אחד מ־") + friday + hebrew(" עד ") + friday + marks
+                             << hebrew("מביא את השערים של היום האחרון…");
+    QTest::newRow("he, 90") << "he" << 90
+                            << hebrew("90 שערים מ־") + isolated("13.9.2026") + hebrew(" עד ") +
+                                   friday + marks
+                            << hebrew("מביא את השערים של 90 הימים האחרונים…");
+}
+
+void RateHistorySentencesTest::countsTheRates() {
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, summary);
+    QFETCH(QString, fetching);
+    installTranslations(QLocale(language));
+    // count days up to the Friday, all at one rate.
+    RateSeries series;
+    for (int i = count - 1; i >= 0; --i)
+        series.push_back({kFriday.rate, kFriday.day.addDays(-i)});
+    QCOMPARE(SeriesSummary(series), summary);
+    QCOMPARE(FetchingRecentText(count), fetching);
+}
+
+QTEST_MAIN(RateHistorySentencesTest)
+#include "rate_history_sentences_test.moc"
