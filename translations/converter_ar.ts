@@ -336,6 +336,14 @@
         <source>Fetches today&apos;s representative rate from the Bank of Israel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rate &amp;History…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the rates of the last 90 days and takes the rate of any day</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NumericError</name>
@@ -483,6 +491,118 @@
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RateHistory</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>Rates over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1</source>
+        <extracomment>The lowest rate of the chart, marked on it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %1</source>
+        <extracomment>The highest rate of the chart, marked on it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest %1</source>
+        <extracomment>The latest rate of the chart, marked on it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use %1 ↑</source>
+        <extracomment>The rate in use, above every rate of the chart.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use %1 ↓</source>
+        <extracomment>The rate in use, below every rate of the chart.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use %1</source>
+        <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
+        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
+        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rate was published on or before %1.</source>
+        <extracomment>%1 is the day chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Fetching the rates of the last %n day(s)…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fetching the rates up to %1…</source>
+        <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RateHistoryDialog</name>
+    <message>
+        <source>Rate History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates, in new shekels for one US dollar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Use This Rate</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

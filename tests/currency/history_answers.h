@@ -17,7 +17,7 @@
 
 // A day as the English texts write it.
 inline QString shownDay(QDate day) {
-    return day.toString(QStringLiteral("M/d/yyyy"));
+    return day.toString(Qt::ISODate);
 }
 inline std::string isoDay(QDate day) {
     return day.toString(Qt::ISODate).toStdString();

@@ -101,9 +101,9 @@ void RateChartTest::describesItsMarks() {
     show(Qt::LeftToRight);
     // The lowest rate comes twice: the later day is marked.
     QCOMPARE(m_chart->accessibleDescription(),
-             QStringLiteral("10 rates from 11/30/2026 to 12/11/2026: lowest 3.6500 on 12/9/2026, "
-                            "highest 3.7420 on 12/3/2026, latest 3.6720 on 12/11/2026."));
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/11/2026: 3.6720"));
+             QStringLiteral("10 rates from 2026-11-30 to 2026-12-11: lowest 3.6500 on 2026-12-09, "
+                            "highest 3.7420 on 2026-12-03, latest 3.6720 on 2026-12-11."));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("2026-12-11: 3.6720"));
 }
 
 void RateChartTest::keysMoveTheWayTheyPoint_data() {
@@ -112,22 +112,22 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("heard");
     const QList<int> back{Qt::Key_Left, Qt::Key_Left};
-    QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "12/9/2026: 3.6500";
+    QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "2026-12-09: 3.6500";
     QTest::newRow("Left goes on, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Left} << 1 << "12/1/2026: 3.7100";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Left} << 1 << "2026-12-01: 3.7100";
     QTest::newRow("Right goes back, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 8 << "12/10/2026: 3.6800";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 8 << "2026-12-10: 3.6800";
     QTest::newRow("Home") << Qt::LeftToRight << QList<int>{Qt::Key_Home} << 0
-                          << "11/30/2026: 3.7000";
+                          << "2026-11-30: 3.7000";
     QTest::newRow("End after Home")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "12/11/2026: 3.6720";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "2026-12-11: 3.6720";
     // The ends hold.
     QTest::newRow("Right at the latest")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 9 << "12/11/2026: 3.6720";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 9 << "2026-12-11: 3.6720";
     QTest::newRow("Left at the first, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 9 << "12/11/2026: 3.6720";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 9 << "2026-12-11: 3.6720";
     QTest::newRow("Left past the first")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "11/30/2026: 3.7000";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "2026-11-30: 3.7000";
 }
 
 void RateChartTest::keysMoveTheWayTheyPoint() {
@@ -152,13 +152,13 @@ void RateChartTest::thePointerShowsAndChoosesADay() {
     // Near enough: the day nearest the pointer counts.
     const QPoint third = (m_chart->pointAt(2) + QPointF(2, 40)).toPoint();
     QTest::mouseMove(m_chart.get(), third);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("12/2/2026: 3.7300"));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("2026-12-02: 3.7300"));
     QCOMPARE(m_chart->selected(), 9);
 
     QTest::mouseClick(m_chart.get(), Qt::LeftButton, {}, third);
     QCOMPARE(m_chart->selected(), 2);
     QCOMPARE(chosen.size(), 1);
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/2/2026: 3.7300"));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("2026-12-02: 3.7300"));
 }
 
 void RateChartTest::aNewSeriesSelectsItsLatestDay() {
@@ -168,7 +168,7 @@ void RateChartTest::aNewSeriesSelectsItsLatestDay() {
     shorter.resize(4);
     m_chart->setSeries(shorter);
     QCOMPARE(m_chart->selected(), 3);
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("12/3/2026: 3.7420"));
+    QCOMPARE(m_chart->accessibleName(), QStringLiteral("2026-12-03: 3.7420"));
     m_chart->setSeries({});
     QCOMPARE(m_chart->selected(), -1);
     QCOMPARE(m_chart->accessibleName(), QStringLiteral("Rates over time"));

@@ -37,11 +37,11 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
     QTest::addColumn<QString>("fetchingUpTo");
 
     QTest::newRow("en") << "en"
-                        << "12/11/2026: 3.6720"
-                        << QStringLiteral("Rate of 12/11/2026: 1 $USD = 3.6720 ₪Nis")
-                        << QStringLiteral("No rate was published on 12/13/2026, a Sunday; the rate "
-                                          "of 12/11/2026 is in force: 1 $USD = 3.6720 ₪Nis.")
-                        << QStringLiteral("Fetching the rates up to 12/13/2026…");
+                        << "2026-12-11: 3.6720"
+                        << QStringLiteral("Rate of 2026-12-11: 1 $USD = 3.6720 ₪Nis")
+                        << QStringLiteral("No rate was published on 2026-12-13, a Sunday; the rate "
+                                          "of 2026-12-11 is in force: 1 $USD = 3.6720 ₪Nis.")
+                        << QStringLiteral("Fetching the rates up to 2026-12-13…");
     const QString friday = isolated(QStringLiteral("11.12.2026"));
     const QString sunday = isolated(QStringLiteral("13.12.2026"));
     const QString rate = isolated(QStringLiteral("3.6720"));
@@ -73,14 +73,14 @@ void RateHistorySentencesTest::countsTheRates_data() {
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("fetching");
     QTest::newRow("en, one") << "en" << 1
-                             << "1 rate from 12/11/2026 to 12/11/2026: lowest 3.6720 on "
-                                "12/11/2026, highest 3.6720 on 12/11/2026, latest 3.6720 on "
-                                "12/11/2026."
+                             << "1 rate from 2026-12-11 to 2026-12-11: lowest 3.6720 on "
+                                "2026-12-11, highest 3.6720 on 2026-12-11, latest 3.6720 on "
+                                "2026-12-11."
                              << QStringLiteral("Fetching the rates of the last day…");
     QTest::newRow("en, two") << "en" << 2
-                             << "2 rates from 12/10/2026 to 12/11/2026: lowest 3.6720 on "
-                                "12/11/2026, highest 3.6720 on 12/11/2026, latest 3.6720 on "
-                                "12/11/2026."
+                             << "2 rates from 2026-12-10 to 2026-12-11: lowest 3.6720 on "
+                                "2026-12-11, highest 3.6720 on 2026-12-11, latest 3.6720 on "
+                                "2026-12-11."
                              << QStringLiteral("Fetching the rates of the last 2 days…");
     const QString friday = isolated(QStringLiteral("11.12.2026"));
     const QString rate = isolated(QStringLiteral("3.6720"));

@@ -42,7 +42,7 @@ std::string isoDay(QDate day) {
 }
 // A day as the English texts write it.
 QString shownDay(QDate day) {
-    return day.toString(QStringLiteral("M/d/yyyy"));
+    return day.toString(Qt::ISODate);
 }
 // The European Central Bank's file of yesterday, giving 3.9512 / 1.0802 = 3.657841 shekels per
 // dollar.
@@ -313,7 +313,7 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
         replaced(goodFile(), "http://www.ecb.int/vocabulary/2002-08-01/eurofxref", "urn:rates"),
         notARateFile);
     ecb("ECB: dated 0001-01-01", bankFile("0001-01-01", "1.0802", "3.9512"),
-        QStringLiteral("the bank's latest rate is of 1/1/0001, more than two weeks ago"));
+        QStringLiteral("the bank's latest rate is of 0001-01-01, more than two weeks ago"));
     ecb("ECB: dated tomorrow", bankFile(isoDay(tomorrow), "1.0802", "3.9512"), inTheFuture);
     ecb("ECB: 3,704 shekels for a dollar", bankFile(day, "0.001", "3.704"),
         QStringLiteral("the rate of %1 gives 3704 new shekels for a dollar, outside 0.1 to 100")
@@ -466,7 +466,7 @@ void TodaysRateTest::changeWinsOverAFetchAndNotesItsDay() {
     QCOMPARE(fileBytes(ratePath()), QByteArray("3.9|"));
     const QDate today = QDate::currentDate();
     QCOMPARE(label1()->toolTip(),
-             QStringLiteral("Entered by hand on ") + today.toString(QStringLiteral("M/d/yyyy")));
+             QStringLiteral("Entered by hand on ") + today.toString(Qt::ISODate));
     QCOMPARE(fileBytes(originPath()),
              QStringLiteral("hand %1 3.9\n").arg(today.toString(Qt::ISODate)).toLatin1());
 }

@@ -5,7 +5,7 @@ program with File > Exit.
 
     rate_history.py LATEST CHOSEN RATE ORIGIN
 
-LATEST and CHOSEN are what a screen reader hears of the chart ("12/11/2026: 3.6720"), RATE the
+LATEST and CHOSEN are what a screen reader hears of the chart ("2026-12-11: 3.6720"), RATE the
 chosen day's rate as the caption shows it, ORIGIN the caption's description.
 """
 

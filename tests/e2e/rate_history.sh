@@ -16,7 +16,7 @@ PROGRAM_ENV+=(CONVERTER_BOI_URL="http://127.0.0.1:$SERVER_PORT/rates.csv?format=
 # in short, then the rate with four decimals.
 day_of() { tail -n "$1" "$E2E_DIR/bank/rates.csv" | head -n 1 | cut -d, -f13; }
 rate_of() { tail -n "$1" "$E2E_DIR/bank/rates.csv" | head -n 1 | cut -d, -f14; }
-heard() { printf '%s: %.4f' "$(date -d "$(day_of "$1")" +%-m/%-d/%Y)" "$(rate_of "$1")"; }
+heard() { printf '%s: %.4f' "$(date -d "$(day_of "$1")" +%F)" "$(rate_of "$1")"; }
 # The day two business days back; the caption shows its rate as Change would, without the
 # trailing zeros.
 chosen_day=$(day_of 3)
@@ -30,7 +30,7 @@ printf '4.21|' >"$APP_DIR/CC.ini"
 start_program
 
 (in_desktop "$PYTHON" "$here/rate_history.py" "$(heard 1)" "$(heard 3)" "$chosen_rate" \
-    "Bank of Israel representative rate of $(date -d "$chosen_day" +%-m/%-d/%Y)") || {
+    "Bank of Israel representative rate of $(date -d "$chosen_day" +%F)") || {
     cat "$E2E_DIR"/app.* >&2
     fail "Rate History could not be used through AT-SPI"
 }

@@ -12,8 +12,6 @@ read_window() { (in_desktop "$PYTHON" "$here/todays_rate.py" "$@") || fail "the 
 # Yesterday's answers: the Bank of Israel's 3.672 shekels to the dollar; the European Central
 # Bank's 3.9512 shekels and 1.0802 dollars to the euro, 3.657841 shekels to the dollar.
 day=$(date -d yesterday +%F)
-# The day as English writes it in short, as the program shows it.
-shown_day=$(date -d yesterday +%-m/%-d/%Y)
 mkdir -p "$E2E_DIR/bank"
 cat >"$E2E_DIR/bank/rates.csv" <<CSV
 SERIES_CODE,FREQ,BASE_CURRENCY,COUNTER_CURRENCY,UNIT_MEASURE,DATA_TYPE,DATA_SOURCE,TIME_COLLECT,CONF_STATUS,PUB_WEBSITE,UNIT_MULT,COMMENTS,TIME_PERIOD,OBS_VALUE,RELEASE_STATUS
@@ -35,21 +33,11 @@ cat >"$E2E_DIR/bank/eurofxref-daily.xml" <<XML
 	</Cube>
 </gesmes:Envelope>
 XML
-# The log is there before the server starts, for the search for its port to read.
-: >"$E2E_DIR/server.log"
-"$PYTHON" -u -m http.server 0 --bind 127.0.0.1 --directory "$E2E_DIR/bank" >"$E2E_DIR/server.log" 2>&1 &
-E2E_PIDS+=($!)
-port=
-for i in $(seq 1 100); do
-    port=$(sed -n 's/^Serving HTTP on 127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$E2E_DIR/server.log")
-    [ -n "$port" ] && break
-    sleep 0.1
-done
-[ -n "$port" ] || fail "the local server did not start: $(cat "$E2E_DIR/server.log")"
+serve_folder "$E2E_DIR/bank"
 # The server ignores the query the program adds to the Bank of Israel's address.
-PROGRAM_ENV+=(CONVERTER_BOI_URL="http://127.0.0.1:$port/rates.csv?format=csv"
-              CONVERTER_ECB_URL="http://127.0.0.1:$port/eurofxref-daily.xml")
-asked() { grep -cF "GET $1" "$E2E_DIR/server.log"; }
+PROGRAM_ENV+=(CONVERTER_BOI_URL="http://127.0.0.1:$SERVER_PORT/rates.csv?format=csv"
+              CONVERTER_ECB_URL="http://127.0.0.1:$SERVER_PORT/eurofxref-daily.xml")
+asked() { grep -cF "GET $1" "$SERVER_LOG"; }
 
 start_accessibility_bus
 start_display
@@ -63,21 +51,21 @@ expect_rate() {
         fail "CC.ini holds '$(cat -A "$APP_DIR/CC.ini")', expected '$1|'"
 }
 
-read_window fetch "$shown_day"
+read_window fetch "$day"
 wait_program_exit
 expect_rate 3.672
 [ "$(asked '/rates.csv?format=csv&lastNObservations=1 ')" = 1 ] && [ "$(asked /eurofxref)" = 0 ] ||
-    fail "the Bank of Israel was not asked exactly once: $(cat "$E2E_DIR/server.log")"
+    fail "the Bank of Israel was not asked exactly once: $(cat "$SERVER_LOG")"
 
 launch_program
-read_window switch "$shown_day"
+read_window switch "$day"
 wait_program_exit
 expect_rate 3.657841
 [ "$(asked /eurofxref-daily.xml)" = 1 ] ||
-    fail "the European Central Bank was not asked exactly once: $(cat "$E2E_DIR/server.log")"
+    fail "the European Central Bank was not asked exactly once: $(cat "$SERVER_LOG")"
 
 launch_program
-read_window reread "$shown_day"
+read_window reread "$day"
 wait_program_exit
 [ "$(asked /)" = 2 ] || fail "the program started again asked a server unasked"
 echo "today's rate: ok"
