@@ -5,55 +5,55 @@
     <name>AboutText</name>
     <message>
         <source>About Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>حول المحوّل</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج حر مرخّص بموجب رخصة MIT.</translation>
     </message>
     <message>
         <source>Source code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الشيفرة المصدرية: ⁦%1⁩</translation>
     </message>
     <message>
         <source>Issue tracker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متتبّع المشكلات: ⁦%1⁩</translation>
     </message>
     <message>
         <source>Converter %1</source>
         <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المحوّل ⁦%1⁩</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل درجات الحرارة والأوقات والعملات.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>متغيرات البيئة:</translation>
     </message>
     <message>
         <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النوافذ: يحدّدها أول هذه المتغيرات المضبوطة، فتكون العبرية إن طلب العبرية، وإلا فالإنجليزية.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل درجات الحرارة والأوقات والعملات، في ثلاث نوافذ يُنتقل بينها من قائمة «عرض».</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه المساعدة ثم يخرج.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض إصدار البرنامج ثم يخرج.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير متوقَّع: «⁦%1⁩».</translation>
     </message>
 </context>
 <context>
@@ -322,27 +322,27 @@
     </message>
     <message>
         <source>Rate &amp;Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مصدر السعر</translation>
     </message>
     <message>
         <source>&amp;Bank of Israel (representative rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بنك إسرائيل (السعر التمثيلي)</translation>
     </message>
     <message>
         <source>&amp;European Central Bank (reference rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>البنك ال&amp;مركزي الأوروبي (السعر المرجعي)</translation>
     </message>
     <message>
         <source>Fetches today&apos;s representative rate from the Bank of Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>يجلب سعر الصرف التمثيلي لليوم من بنك إسرائيل</translation>
     </message>
     <message>
         <source>Rate &amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;سجل أسعار الصرف…</translation>
     </message>
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض أسعار آخر 90 يومًا ويتيح اعتماد سعر أي يوم</translation>
     </message>
 </context>
 <context>
@@ -385,113 +385,108 @@
         <translation>تعذّر جلب سعر اليوم: ردّ الخادم برمز الحالة ⁦%1⁩.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: it took longer than %1 seconds.</source>
-        <extracomment>%1 is the time limit in seconds, 15.</extracomment>
-        <translation type="vanished">تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%1⁩&#xa0;ثانية.</translation>
-    </message>
-    <message>
         <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: لا يستخدم البرنامج العنوان ⁦%1⁩، فهو ليس عنوان https وليس على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: لا يستخدم البرنامج العنوان ⁦%1⁩، فهو ليس عنوان https وليس على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: لا يوجد اتصال بالخادم ⁦%1⁩.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: ردّ الخادم برمز الحالة ⁦%1⁩.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: أعاد الخادم توجيه الطلب إلى ⁦%1⁩، وهو ليس عنوان https.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: أعاد الخادم توجيه الطلب إلى ⁦%1⁩، وهو ليس عنوان https.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: لم يصل الرد من ⁦%1⁩ كاملًا.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: لم يصل الرد من ⁦%1⁩ كاملًا.</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ثانية&#xa0;واحدة.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ثانيتين.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثوانٍ.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The rates could not be fetched: it took longer than %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ثانية&#xa0;واحدة.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ثانيتين.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثوانٍ.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
         </translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer was not a rate file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: لم يكن الرد ملف أسعار صرف.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer held no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: لم يتضمّن الرد أي سعر.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank published no rate in those days.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: لم ينشر البنك أي سعر في تلك الأيام.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك بتاريخ ⁨%1⁩، أي قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك بتاريخ ⁨%1⁩، أي قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: يتضمّن الرد سعرًا بتاريخ ⁨%1⁩، وهو يوم لم يأتِ بعد.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: يتضمّن الرد سعرًا بتاريخ ⁨%1⁩، وهو يوم لم يأتِ بعد.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ⁨%1⁩ هو ⁦%2⁩ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ⁨%1⁩ هو ⁦%2⁩ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
 </context>
 <context>
@@ -499,111 +494,111 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>⁨%1⁩: ⁦%2⁩</translation>
     </message>
     <message>
         <source>Rates over time</source>
-        <translation type="unfinished"></translation>
+        <translation>أسعار الصرف عبر الزمن</translation>
     </message>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>⁦%n⁩&#xa0;سعر من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
+            <numerusform>سعر&#xa0;واحد من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
+            <numerusform>سعران من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
+            <numerusform>⁦%n⁩&#xa0;أسعار من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
+            <numerusform>⁦%n⁩&#xa0;سعرًا من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
+            <numerusform>⁦%n⁩&#xa0;سعر من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
         </translation>
     </message>
     <message>
         <source>Lowest %1</source>
         <extracomment>The lowest rate of the chart, marked on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى ⁦%1⁩</translation>
     </message>
     <message>
         <source>Highest %1</source>
         <extracomment>The highest rate of the chart, marked on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى ⁦%1⁩</translation>
     </message>
     <message>
         <source>Latest %1</source>
         <extracomment>The latest rate of the chart, marked on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأخير ⁦%1⁩</translation>
     </message>
     <message>
         <source>In use %1 ↑</source>
         <extracomment>The rate in use, above every rate of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستخدَم ⁦%1⁩ ↑</translation>
     </message>
     <message>
         <source>In use %1 ↓</source>
         <extracomment>The rate in use, below every rate of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستخدَم ⁦%1⁩ ↓</translation>
     </message>
     <message>
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستخدَم ⁦%1⁩</translation>
     </message>
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السعر بتاريخ ⁨%1⁩: ⁦1⁩ $ = ⁦%2⁩ ₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشر سعر في ⁨%1⁩، يوم %2؛ السعر الساري هو سعر ⁨%3⁩: ⁦1⁩ $ = ⁦%4⁩ ₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
         <extracomment>%1 is the day chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشر أي سعر في ⁨%1⁩ أو قبله.</translation>
     </message>
     <message numerus="yes">
         <source>Fetching the rates of the last %n day(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;يوم…</numerusform>
+            <numerusform>جارٍ جلب أسعار اليوم الأخير…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر يومين…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;أيام…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;يومًا…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;يوم…</numerusform>
         </translation>
     </message>
     <message>
         <source>Fetching the rates up to %1…</source>
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب الأسعار حتى ⁨%1⁩…</translation>
     </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>
     <message>
         <source>Rate History</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل أسعار الصرف</translation>
     </message>
     <message>
         <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>أسعار الصرف التمثيلية لبنك إسرائيل، بالشيكل الجديد للدولار الأمريكي الواحد</translation>
     </message>
     <message>
         <source>European Central Bank reference rates, in new shekels for one US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>أسعار الصرف المرجعية للبنك المركزي الأوروبي، بالشيكل الجديد للدولار الأمريكي الواحد</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ال&amp;محاولة</translation>
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;يوم:</translation>
     </message>
     <message>
         <source>&amp;Use This Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;استخدام هذا السعر</translation>
     </message>
 </context>
 <context>
@@ -646,17 +641,17 @@ It holds only until the program ends.</source>
     <message>
         <source>European Central Bank reference rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ⁦%1⁩</translation>
+        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ⁨%1⁩</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
         <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
-        <translation>أُدخل يدويًا بتاريخ ⁦%1⁩</translation>
+        <translation>أُدخل يدويًا بتاريخ ⁨%1⁩</translation>
     </message>
     <message>
         <source>Bank of Israel representative rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السعر التمثيلي لبنك إسرائيل بتاريخ ⁨%1⁩</translation>
     </message>
 </context>
 <context>
@@ -924,11 +919,11 @@ The minimum is 1</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>&amp;About Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حول المحوّل</translation>
     </message>
 </context>
 </TS>

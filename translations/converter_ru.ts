@@ -5,55 +5,55 @@
     <name>AboutText</name>
     <message>
         <source>About Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе «Конвертер»</translation>
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная программа под лицензией MIT.</translation>
     </message>
     <message>
         <source>Source code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный код: %1</translation>
     </message>
     <message>
         <source>Issue tracker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Трекер ошибок: %1</translation>
     </message>
     <message>
         <source>Converter %1</source>
         <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Конвертер %1</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитывает температуру, время и валюты.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Environment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переменные окружения:</translation>
     </message>
     <message>
         <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык окон определяет первая заданная из этих переменных: иврит, если она указывает иврит, иначе английский.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитывает температуру, время и валюты в трёх окнах, которые переключаются в меню «Вид».</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает эту справку и завершает работу.</translation>
     </message>
     <message>
         <source>Shows the program&apos;s version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает версию программы и завершает работу.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный аргумент «%1».</translation>
     </message>
 </context>
 <context>
@@ -322,27 +322,27 @@
     </message>
     <message>
         <source>Rate &amp;Source</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Источник курса</translation>
     </message>
     <message>
         <source>&amp;Bank of Israel (representative rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Банк Израиля (представительский курс)</translation>
     </message>
     <message>
         <source>&amp;European Central Bank (reference rate)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Европейский центральный банк (справочный курс)</translation>
     </message>
     <message>
         <source>Fetches today&apos;s representative rate from the Bank of Israel</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружает сегодняшний представительский курс Банка Израиля</translation>
     </message>
     <message>
         <source>Rate &amp;History…</source>
-        <translation type="unfinished"></translation>
+        <translation>И&amp;стория курса…</translation>
     </message>
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает курсы за последние 90 дней и позволяет взять курс любого дня</translation>
     </message>
 </context>
 <context>
@@ -385,107 +385,102 @@
         <translation>Не удалось получить курс на сегодня: сервер ответил кодом %1.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: it took longer than %1 seconds.</source>
-        <extracomment>%1 is the time limit in seconds, 15.</extracomment>
-        <translation type="vanished">Не удалось получить курс на сегодня: ответ не пришёл за %1&#xa0;секунд.</translation>
-    </message>
-    <message>
         <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: программа не использует адрес %1, так как это не https и не адрес на этом компьютере.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: программа не использует адрес %1, так как это не https и не адрес на этом компьютере.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: нет соединения с сервером %1.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: сервер ответил кодом %1.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: сервер перенаправил запрос на %1, а это не https-адрес.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: сервер перенаправил запрос на %1, а это не https-адрес.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: ответ от %1 пришёл не полностью.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: ответ от %1 пришёл не полностью.</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось получить курс на сегодня: ответ не пришёл за %n&#xa0;секунду.</numerusform>
+            <numerusform>Не удалось получить курс на сегодня: ответ не пришёл за %n&#xa0;секунды.</numerusform>
+            <numerusform>Не удалось получить курс на сегодня: ответ не пришёл за %n&#xa0;секунд.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The rates could not be fetched: it took longer than %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось получить курсы: ответ не пришёл за %n&#xa0;секунду.</numerusform>
+            <numerusform>Не удалось получить курсы: ответ не пришёл за %n&#xa0;секунды.</numerusform>
+            <numerusform>Не удалось получить курсы: ответ не пришёл за %n&#xa0;секунд.</numerusform>
         </translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer was not a rate file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: ответ не был файлом курсов.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer held no rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: в ответе не было курса.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank published no rate in those days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: банк не публиковал курс в эти дни.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: последний курс банка — на %1, больше двух недель назад.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: последний курс банка — на %1, больше двух недель назад.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: в ответе курс на %1 — день, который ещё не наступил.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: в ответе курс на %1 — день, который ещё не наступил.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курс на сегодня: курс на %1 составляет %2&#xa0;₪ за доллар — вне диапазона от 0.1 до 100.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за доллар — вне диапазона от 0.1 до 100.</translation>
     </message>
 </context>
 <context>
@@ -493,105 +488,105 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Rates over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Динамика курса</translation>
     </message>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n&#xa0;курс с %1 по %2: минимальный %3 на %4, максимальный %5 на %6, последний %7 на %8.</numerusform>
+            <numerusform>%n&#xa0;курса с %1 по %2: минимальный %3 на %4, максимальный %5 на %6, последний %7 на %8.</numerusform>
+            <numerusform>%n&#xa0;курсов с %1 по %2: минимальный %3 на %4, максимальный %5 на %6, последний %7 на %8.</numerusform>
         </translation>
     </message>
     <message>
         <source>Lowest %1</source>
         <extracomment>The lowest rate of the chart, marked on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Минимум %1</translation>
     </message>
     <message>
         <source>Highest %1</source>
         <extracomment>The highest rate of the chart, marked on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Максимум %1</translation>
     </message>
     <message>
         <source>Latest %1</source>
         <extracomment>The latest rate of the chart, marked on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Последний %1</translation>
     </message>
     <message>
         <source>In use %1 ↑</source>
         <extracomment>The rate in use, above every rate of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Текущий %1 ↑</translation>
     </message>
     <message>
         <source>In use %1 ↓</source>
         <extracomment>The rate in use, below every rate of the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Текущий %1 ↓</translation>
     </message>
     <message>
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Текущий %1</translation>
     </message>
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Курс на %1: 1&#xa0;$ = %2&#xa0;₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На %1 (%2) курс не публиковался; действует курс на %3: 1&#xa0;$ = %4&#xa0;₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
         <extracomment>%1 is the day chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ни на %1, ни на более ранние дни курс не публиковался.</translation>
     </message>
     <message numerus="yes">
         <source>Fetching the rates of the last %n day(s)…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Загрузка курсов за последний %n&#xa0;день…</numerusform>
+            <numerusform>Загрузка курсов за последние %n&#xa0;дня…</numerusform>
+            <numerusform>Загрузка курсов за последние %n&#xa0;дней…</numerusform>
         </translation>
     </message>
     <message>
         <source>Fetching the rates up to %1…</source>
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка курсов по %1…</translation>
     </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>
     <message>
         <source>Rate History</source>
-        <translation type="unfinished"></translation>
+        <translation>История курса</translation>
     </message>
     <message>
         <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Представительские курсы Банка Израиля, в новых шекелях за один доллар США</translation>
     </message>
     <message>
         <source>European Central Bank reference rates, in new shekels for one US dollar</source>
-        <translation type="unfinished"></translation>
+        <translation>Справочные курсы Европейского центрального банка, в новых шекелях за один доллар США</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;День:</translation>
     </message>
     <message>
         <source>&amp;Use This Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Использовать этот курс</translation>
     </message>
 </context>
 <context>
@@ -644,7 +639,7 @@ It holds only until the program ends.</source>
     <message>
         <source>Bank of Israel representative rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Представительский курс Банка Израиля на %1</translation>
     </message>
 </context>
 <context>
@@ -891,11 +886,11 @@ The minimum is 1</source>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;About Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе «Конвертер»</translation>
     </message>
 </context>
 </TS>
