@@ -36,8 +36,8 @@
         <translation>متغيرات البيئة:</translation>
     </message>
     <message>
-        <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
-        <translation>لغة النوافذ: يحدّدها أول هذه المتغيرات المضبوطة، فتكون العبرية إن طلب العبرية، وإلا فالإنجليزية.</translation>
+        <source>The language of the windows: the first of these that is set decides, Hebrew, Arabic or Russian where it asks for one of them, English otherwise.</source>
+        <translation>لغة النوافذ: يحدّدها أول هذه المتغيرات المضبوطة، فتكون العبرية أو العربية أو الروسية إن طلب إحداها، وإلا فالإنجليزية.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>

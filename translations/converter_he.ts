@@ -36,8 +36,8 @@
         <translation>משתני סביבה:</translation>
     </message>
     <message>
-        <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
-        <translation>שפת החלונות: הראשון מביניהם שמוגדר קובע, עברית אם הוא מבקש עברית, ואחרת אנגלית.</translation>
+        <source>The language of the windows: the first of these that is set decides, Hebrew, Arabic or Russian where it asks for one of them, English otherwise.</source>
+        <translation>שפת החלונות: הראשון מביניהם שמוגדר קובע: עברית, ערבית או רוסית אם הוא מבקש אחת מהן, ואחרת אנגלית.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>

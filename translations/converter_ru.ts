@@ -36,8 +36,8 @@
         <translation>Переменные окружения:</translation>
     </message>
     <message>
-        <source>The language of the windows: the first of these that is set decides, Hebrew where it asks for Hebrew, English otherwise.</source>
-        <translation>Язык окон определяет первая заданная из этих переменных: иврит, если она указывает иврит, иначе английский.</translation>
+        <source>The language of the windows: the first of these that is set decides, Hebrew, Arabic or Russian where it asks for one of them, English otherwise.</source>
+        <translation>Язык окон определяет первая заданная из этих переменных: иврит, арабский или русский, если она указывает один из них, иначе английский.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>

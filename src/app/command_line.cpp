@@ -40,8 +40,8 @@ QString environmentHelp() {
            QStringLiteral("\n  LANGUAGE, LC_ALL, LC_MESSAGES, LANG\n") +
            indented(translated(QT_TRANSLATE_NOOP(
                         "CommandLine", "The language of the windows: the first of these that is "
-                                       "set decides, Hebrew where it asks for Hebrew, English "
-                                       "otherwise.")),
+                                       "set decides, Hebrew, Arabic or Russian where it asks for "
+                                       "one of them, English otherwise.")),
                     20);
 }
 

@@ -154,7 +154,7 @@ void Form3::chooseBank(RateBank bank) {
 
 // Rate History: its dialog is built when the user opens it, and only then fetches.
 void Form3::createHistoryCommand() {
-    auto* mnuOpts = menuBar()->findChild<QMenu*>(QStringLiteral("mnuOpts"));
+    auto* mnuOpts = findChild<QMenu*>(QStringLiteral("mnuOpts"));
     mnuRH = mnuOpts->addAction(tr("Rate &History…"));
     nameControl(*mnuRH, "mnuRH");
     mnuRH->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));

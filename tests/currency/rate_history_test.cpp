@@ -306,7 +306,7 @@ void RateHistoryTest::aDayBeforeTheSpanBringsItsSpan() {
     QCOMPARE(chart()->selected(), 2);
     QCOMPARE(date()->date(), QDate(2015, 1, 3));
     QCOMPARE(label3()->text(),
-             QStringLiteral("No rate was published on 1/3/2015, a Saturday; the rate of 1/2/2015 "
+             QStringLiteral("No rate was published on 2015-01-03, a Saturday; the rate of 2015-01-02 "
                             "is in force: 1 $USD = 3.9130 \u20AANis."));
     QTest::mouseClick(use(), Qt::LeftButton);
     QTRY_VERIFY(m_dialog.isNull());

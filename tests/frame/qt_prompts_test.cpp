@@ -59,6 +59,7 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
 // Opens the message box or the input prompt; gives what the prompt gave, nothing for a message.
 std::optional<QString> openBox(Prompts& prompts, Dialog dialog) {
     if (dialog == Dialog::Prompt)
@@ -229,15 +230,12 @@ void QtPromptsTest::buttonsShowTheirWholeLabel() {
         qobject_cast<QDialog*>(modal)->reject();
     });
     QtPrompts prompts;
-    if (dialog == Dialog::Message)
-        prompts.showMessage(nullptr, QStringLiteral("Error"), QStringLiteral("6: Overflow"),
-                            Prompts::Icon::Critical);
-    else
-        (void)prompts.askText(nullptr, QStringLiteral("Enter new currency please"),
-                              QStringLiteral("New Currency"), QString());
+    openBox(prompts, dialog);
     installTranslations(QLocale(QLocale::English));
     QApplication::setStyle(QStringLiteral("fusion"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
 // The code that opened a box goes on with the window behind it once the box returns: work that
 // would close that window runs after it, in the order asked, and not at all once its context is
 // gone.

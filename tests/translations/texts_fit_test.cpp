@@ -147,7 +147,7 @@ void TextsFitTest::everyErrorBoxShowsItsWholeText() {
     program->prompts.queueAnswer(QStringLiteral("abc"));
     (void)AskNewRate(program->prompts, *window);
     SaveRate(program->prompts, *window,
-             "/home/dana/Documents/no such folder/תוכנות/ממיר לשקלים/CC.ini", 4.21f);
+             "/dev/null/Documents/no such folder/תוכנות/ממיר לשקלים/CC.ini", 4.21f);
     QStringList messages;
     for (const FakePrompts::Message& message : program->prompts.messages)
         messages.append(message.text);
