@@ -35,9 +35,9 @@ QString SeriesSummary(const RateSeries& series) {
                "RateHistory",
                "%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.",
                nullptr, int(series.size()))
-        .arg(ShortDateText(series.front().day), ShortDateText(series.back().day), rate(marks.lowest),
-             day(marks.lowest), rate(marks.highest), day(marks.highest), rate(marks.latest),
-             day(marks.latest));
+        .arg(ShortDateText(series.front().day), ShortDateText(series.back().day),
+             rate(marks.lowest), day(marks.lowest), rate(marks.highest), day(marks.highest),
+             rate(marks.latest), day(marks.latest));
 }
 
 QString LowestText(float rate) {

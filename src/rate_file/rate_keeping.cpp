@@ -1,11 +1,11 @@
 #include "rate_file/rate_keeping.h"
 
-#include "rate_file/rate_format.h"
-#include "rate_file/rate_store.h"
 #include "frame/error_message.h"
 #include "frame/prompts.h"
 #include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
+#include "rate_file/rate_format.h"
+#include "rate_file/rate_store.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "rate_file/rate_store.h"
 
+#include "frame/shown_text.h"
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
 #include "rate_file/rate_path.h"
-#include "frame/shown_text.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -305,9 +305,10 @@ void RateHistoryTest::aDayBeforeTheSpanBringsItsSpan() {
     QCOMPARE(chart()->series().size(), std::size_t(3));
     QCOMPARE(chart()->selected(), 2);
     QCOMPARE(date()->date(), QDate(2015, 1, 3));
-    QCOMPARE(label3()->text(),
-             QStringLiteral("No rate was published on 2015-01-03, a Saturday; the rate of 2015-01-02 "
-                            "is in force: 1 $USD = 3.9130 \u20AANis."));
+    QCOMPARE(
+        label3()->text(),
+        QStringLiteral("No rate was published on 2015-01-03, a Saturday; the rate of 2015-01-02 "
+                       "is in force: 1 $USD = 3.9130 \u20AANis."));
     QTest::mouseClick(use(), Qt::LeftButton);
     QTRY_VERIFY(m_dialog.isNull());
     QCOMPARE(fileBytes(ratePath()), QByteArray("3.913|"));
