@@ -90,7 +90,7 @@ for language in "${languages[@]}"; do
         keys ctrl+h
         wait_new_window "$currency"
         sleep 1
-        back=$([ "$language" = he ] && echo Right || echo Left)
+        case $language in he | ar) back=Right ;; *) back=Left ;; esac
         keys "$back" "$back" "$back" "$back" "$back"
         shoot "rate-history$suffix"
         keys Escape
