@@ -2,6 +2,7 @@
 
 #include "currency/rate_chart.h"
 #include "currency/rate_history_sentences.h"
+#include "frame/dialog_buttons.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
 #include "frame/window_frame.h"
@@ -11,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -66,6 +68,8 @@ void RateHistoryDialog::createControls(float rateInUse) {
     // round, so only its calendar follows the dialog, naming months and weekdays in the
     // interface's language.
     Date1->setLayoutDirection(Qt::LeftToRight);
+    // The digits 0-9, as everywhere in the program, where the language's locale may write others.
+    Date1->setLocale(QLocale::c());
     Date1->setDisplayFormat(ShortDateFormat());
     Date1->setCalendarPopup(true);
     // A day being typed is taken once it is whole (Enter, or the focus moving on), not at every
@@ -91,6 +95,7 @@ void RateHistoryDialog::createControls(float rateInUse) {
     Command2->setEnabled(false);
     Command3 = buttons->addButton(QDialogButtonBox::Cancel);
     nameControl(*Command3, "Command3");
+    DropButtonIconsRightToLeft(*this);
 
     auto* status = new QHBoxLayout;
     status->addWidget(Label2, 1);

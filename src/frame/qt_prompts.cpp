@@ -1,13 +1,11 @@
 #include "frame/qt_prompts.h"
 
+#include "frame/dialog_buttons.h"
 #include "frame/placement.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,18 +53,6 @@ void makeRoomForTitle(QDialog& dialog) {
     layout->activate();
 }
 
-// Right to left, styles draw a dialog button's icon at its right and push the label past the
-// left edge of a button sized for both, cutting its last letter. The label alone says what the
-// button does, so there the buttons go without their icons.
-void dropButtonIconsRightToLeft(QDialog& dialog) {
-    if (!dialog.isRightToLeft())
-        return;
-    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
-        for (QAbstractButton* button : box->buttons())
-            button->setIcon(QIcon());
-    }
-}
-
 // A dialog with whole button labels, wide enough for its title and centred over the window the user
 // sees, or else the screen: Qt centres a dialog over its parent even while that is not on screen.
 // Both are done as it is about to appear, when it has its layout and size.
@@ -77,7 +63,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         if (!event->spontaneous()) {
-            dropButtonIconsRightToLeft(*this);
+            DropButtonIconsRightToLeft(*this);
             makeRoomForTitle(*this);
         }
         Dialog::showEvent(event);
