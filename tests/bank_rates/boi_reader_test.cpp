@@ -1,6 +1,7 @@
 #include "bank_rates/boi_reader.h"
 
 #include "bank_files.h"
+#include "series_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ namespace {
 const QDate kToday(2026, 12, 12);
 
 using Reason = RateRefusal::Reason;
-using Days = std::vector<std::pair<QDate, float>>;
 
 RateReading read(const std::string& answer) {
     return ReadBoiRates(QByteArray::fromStdString(answer), kToday);
@@ -77,13 +77,7 @@ TEST(ReadBoiRates, GivesShekelsPerDollarByDay) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const RateReading reading = read(row.answer);
-        ASSERT_TRUE(reading.series.has_value());
-        ASSERT_EQ(reading.series->size(), row.days.size());
-        for (std::size_t i = 0; i < row.days.size(); ++i) {
-            EXPECT_EQ((*reading.series)[i].day, row.days[i].first);
-            EXPECT_EQ((*reading.series)[i].rate, row.days[i].second);
-        }
+        ExpectSeries(read(row.answer), row.days);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "bank_rates/ecb_reader.h"
 
 #include "bank_files.h"
+#include "series_expectation.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(ReadEcbRates, ReadsEveryDayOfASpanInAscendingOrder) {
     struct Row {
         const char* name;
         std::string answer;
-        std::vector<std::pair<QDate, float>> days;
+        Days days;
     };
     const Row rows[] = {
         {"a weekend between",
@@ -124,13 +125,7 @@ TEST(ReadEcbRates, ReadsEveryDayOfASpanInAscendingOrder) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const RateReading reading = read(row.answer);
-        ASSERT_TRUE(reading.series.has_value());
-        ASSERT_EQ(reading.series->size(), row.days.size());
-        for (std::size_t i = 0; i < row.days.size(); ++i) {
-            EXPECT_EQ((*reading.series)[i].day, row.days[i].first);
-            EXPECT_EQ((*reading.series)[i].rate, row.days[i].second);
-        }
+        ExpectSeries(read(row.answer), row.days);
     }
 }
 
