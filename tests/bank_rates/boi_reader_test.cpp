@@ -154,11 +154,7 @@ TEST(ReadBoiRates, RefusesTheWholeAnswerAndSaysWhy) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const RateReading reading = read(row.answer);
-        ASSERT_FALSE(reading.series.has_value());
-        EXPECT_EQ(reading.refusal.reason, row.reason);
-        EXPECT_EQ(reading.refusal.day, row.day);
-        EXPECT_DOUBLE_EQ(reading.refusal.rate, row.rate);
+        ExpectRefusal(read(row.answer), row.reason, row.day, row.rate);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the readers' tests expect of a series read.
+// What the readers' tests expect of an answer read: a series, or a refusal.
 
 #include "bank_rates/rate_reading.h"
 
@@ -22,4 +22,13 @@ inline void ExpectSeries(const RateReading& reading, const Days& days) {
         EXPECT_EQ((*reading.series)[i].day, days[i].first);
         EXPECT_EQ((*reading.series)[i].rate, days[i].second);
     }
+}
+
+// The reading refused the answer for reason, naming day and rate.
+inline void ExpectRefusal(const RateReading& reading, RateRefusal::Reason reason, QDate day,
+                          double rate) {
+    ASSERT_FALSE(reading.series.has_value());
+    EXPECT_EQ(reading.refusal.reason, reason);
+    EXPECT_EQ(reading.refusal.day, day);
+    EXPECT_DOUBLE_EQ(reading.refusal.rate, rate);
 }

@@ -110,6 +110,13 @@ launch_program() {
     E2E_PIDS+=("$APP_PID")
 }
 
+# The Bank of Israel's answer for one day's representative rate, as its statistics service writes
+# it: boi_rates_csv DAY RATE.
+boi_rates_csv() {
+    echo "SERIES_CODE,FREQ,BASE_CURRENCY,COUNTER_CURRENCY,UNIT_MEASURE,DATA_TYPE,DATA_SOURCE,TIME_COLLECT,CONF_STATUS,PUB_WEBSITE,UNIT_MULT,COMMENTS,TIME_PERIOD,OBS_VALUE,RELEASE_STATUS"
+    echo "RER_USD_ILS,D,USD,ILS,ILS,OF00,BOI_MRKT,V,F,Y,0,,$1,$2,YP"
+}
+
 # Serves the files of a folder over plain http on 127.0.0.1, as a local stand-in for a bank, which
 # ignores the query of an address. Sets SERVER_PORT, and SERVER_LOG to the file where it logs each
 # request.

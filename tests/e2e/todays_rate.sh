@@ -13,10 +13,7 @@ read_window() { (in_desktop "$PYTHON" "$here/todays_rate.py" "$@") || fail "the 
 # Bank's 3.9512 shekels and 1.0802 dollars to the euro, 3.657841 shekels to the dollar.
 day=$(date -d yesterday +%F)
 mkdir -p "$E2E_DIR/bank"
-cat >"$E2E_DIR/bank/rates.csv" <<CSV
-SERIES_CODE,FREQ,BASE_CURRENCY,COUNTER_CURRENCY,UNIT_MEASURE,DATA_TYPE,DATA_SOURCE,TIME_COLLECT,CONF_STATUS,PUB_WEBSITE,UNIT_MULT,COMMENTS,TIME_PERIOD,OBS_VALUE,RELEASE_STATUS
-RER_USD_ILS,D,USD,ILS,ILS,OF00,BOI_MRKT,V,F,Y,0,,$day,3.672,YP
-CSV
+boi_rates_csv "$day" 3.672 >"$E2E_DIR/bank/rates.csv"
 cat >"$E2E_DIR/bank/eurofxref-daily.xml" <<XML
 <?xml version="1.0" encoding="UTF-8"?>
 <gesmes:Envelope xmlns:gesmes="http://www.gesmes.org/xml/2002-08-01" xmlns="http://www.ecb.int/vocabulary/2002-08-01/eurofxref">
