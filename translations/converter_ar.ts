@@ -13,16 +13,16 @@
     </message>
     <message>
         <source>Source code: %1</source>
-        <translation>الشيفرة المصدرية: ⁦%1⁩</translation>
+        <translation>الشيفرة المصدرية: ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Issue tracker: %1</source>
-        <translation>متتبّع المشكلات: ⁦%1⁩</translation>
+        <translation>متتبّع المشكلات: ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Converter %1</source>
         <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
-        <translation>المحوّل ⁦%1⁩</translation>
+        <translation>المحوّل ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>وسيط غير متوقَّع: «⁦%1⁩».</translation>
+        <translation>وسيط غير متوقَّع: «‏‪%1‬‏».</translation>
     </message>
 </context>
 <context>
@@ -61,17 +61,17 @@
     <message>
         <source>Current currency: 1 $USD = %1 ₪Nis</source>
         <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>سعر الصرف الحالي: ⁦1⁩ $ = ⁦%1⁩ ₪</translation>
+        <translation>سعر الصرف الحالي: ‏‪1‬‏ $ = ‏‪%1‬‏ ₪</translation>
     </message>
     <message>
         <source>Converted value: %1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>نتيجة التحويل: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
+        <translation>نتيجة التحويل: ‏‪%1‬‏ $ = ‏‪%2‬‏ ₪</translation>
     </message>
     <message>
         <source>Converted value: %1 Nis = %2 $USD</source>
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>نتيجة التحويل: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
+        <translation>نتيجة التحويل: ‏‪%1‬‏ ₪ = ‏‪%2‬‏ $</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <name>Form1</name>
     <message>
         <source>C° to F°</source>
-        <translation>⁦°C⁩ إلى ⁦°F⁩</translation>
+        <translation>‏‪°C‬‏ إلى ‏‪°F‬‏</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheit</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>F° to C°</source>
-        <translation>⁦°F⁩ إلى ⁦°C⁩</translation>
+        <translation>‏‪°F‬‏ إلى ‏‪°C‬‏</translation>
     </message>
     <message>
         <source>Fahrenheit to Celsius</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>C° to K°</source>
-        <translation>⁦°C⁩ إلى ⁦K⁩</translation>
+        <translation>‏‪°C‬‏ إلى ‏‪K‬‏</translation>
     </message>
     <message>
         <source>Celsius to Kelvin</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>K° to C°</source>
-        <translation>⁦K⁩ إلى ⁦°C⁩</translation>
+        <translation>‏‪K‬‏ إلى ‏‪°C‬‏</translation>
     </message>
     <message>
         <source>Kelvin to Celsius</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>F° to K°</source>
-        <translation>⁦°F⁩ إلى ⁦K⁩</translation>
+        <translation>‏‪°F‬‏ إلى ‏‪K‬‏</translation>
     </message>
     <message>
         <source>Fahrenheit to Kelvin</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>K° to F°</source>
-        <translation>⁦K⁩ إلى ⁦°F⁩</translation>
+        <translation>‏‪K‬‏ إلى ‏‪°F‬‏</translation>
     </message>
     <message>
         <source>Kelvin to Fahrenheit</source>
@@ -373,7 +373,7 @@
     <message>
         <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: لا يوجد اتصال بالخادم ⁦%1⁩.</translation>
+        <translation>تعذّر جلب سعر اليوم: لا يوجد اتصال بالخادم ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
@@ -382,68 +382,68 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: ردّ الخادم برمز الحالة ⁦%1⁩.</translation>
+        <translation>تعذّر جلب سعر اليوم: ردّ الخادم برمز الحالة ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: لا يستخدم البرنامج العنوان ⁦%1⁩، فهو ليس عنوان https وليس على هذا الحاسوب.</translation>
+        <translation>تعذّر جلب سعر اليوم: لا يستخدم البرنامج العنوان ‏‪%1‬‏، فهو ليس عنوان https وليس على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: لا يستخدم البرنامج العنوان ⁦%1⁩، فهو ليس عنوان https وليس على هذا الحاسوب.</translation>
+        <translation>تعذّر جلب أسعار الصرف: لا يستخدم البرنامج العنوان ‏‪%1‬‏، فهو ليس عنوان https وليس على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: لا يوجد اتصال بالخادم ⁦%1⁩.</translation>
+        <translation>تعذّر جلب أسعار الصرف: لا يوجد اتصال بالخادم ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: ردّ الخادم برمز الحالة ⁦%1⁩.</translation>
+        <translation>تعذّر جلب أسعار الصرف: ردّ الخادم برمز الحالة ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: أعاد الخادم توجيه الطلب إلى ⁦%1⁩، وهو ليس عنوان https.</translation>
+        <translation>تعذّر جلب سعر اليوم: أعاد الخادم توجيه الطلب إلى ‏‪%1‬‏، وهو ليس عنوان https.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: أعاد الخادم توجيه الطلب إلى ⁦%1⁩، وهو ليس عنوان https.</translation>
+        <translation>تعذّر جلب أسعار الصرف: أعاد الخادم توجيه الطلب إلى ‏‪%1‬‏، وهو ليس عنوان https.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: لم يصل الرد من ⁦%1⁩ كاملًا.</translation>
+        <translation>تعذّر جلب سعر اليوم: لم يصل الرد من ‏‪%1‬‏ كاملًا.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: لم يصل الرد من ⁦%1⁩ كاملًا.</translation>
+        <translation>تعذّر جلب أسعار الصرف: لم يصل الرد من ‏‪%1‬‏ كاملًا.</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
         <translation>
-            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثانية.</numerusform>
             <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ثانية&#xa0;واحدة.</numerusform>
             <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ثانيتين.</numerusform>
-            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثوانٍ.</numerusform>
-            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
-            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثوانٍ.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب سعر اليوم: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثانية.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The rates could not be fetched: it took longer than %n second(s).</source>
         <translation>
-            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثانية.</numerusform>
             <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ثانية&#xa0;واحدة.</numerusform>
             <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ثانيتين.</numerusform>
-            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثوانٍ.</numerusform>
-            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
-            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ⁦%n⁩&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثوانٍ.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثانية.</numerusform>
+            <numerusform>تعذّر جلب أسعار الصرف: استغرقت العملية أكثر من ‏‪%n‬‏&#xa0;ثانية.</numerusform>
         </translation>
     </message>
     <message>
@@ -461,32 +461,32 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك بتاريخ ⁨%1⁩، أي قبل أكثر من أسبوعين.</translation>
+        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك بتاريخ ‏‪%1‬‏، أي قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك بتاريخ ⁨%1⁩، أي قبل أكثر من أسبوعين.</translation>
+        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك بتاريخ ‏‪%1‬‏، أي قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: يتضمّن الرد سعرًا بتاريخ ⁨%1⁩، وهو يوم لم يأتِ بعد.</translation>
+        <translation>تعذّر جلب سعر اليوم: يتضمّن الرد سعرًا بتاريخ ‏‪%1‬‏، وهو يوم لم يأتِ بعد.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: يتضمّن الرد سعرًا بتاريخ ⁨%1⁩، وهو يوم لم يأتِ بعد.</translation>
+        <translation>تعذّر جلب أسعار الصرف: يتضمّن الرد سعرًا بتاريخ ‏‪%1‬‏، وهو يوم لم يأتِ بعد.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ⁨%1⁩ هو ⁦%2⁩ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
+        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ‏‪%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ⁨%1⁩ هو ⁦%2⁩ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
+        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‪%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
 </context>
 <context>
@@ -494,7 +494,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
-        <translation>⁨%1⁩: ⁦%2⁩</translation>
+        <translation>‏‪%1‬‏: ‏‪%2‬‏</translation>
     </message>
     <message>
         <source>Rates over time</source>
@@ -504,74 +504,74 @@
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
-            <numerusform>⁦%n⁩&#xa0;سعر من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
-            <numerusform>سعر&#xa0;واحد من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
-            <numerusform>سعران من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
-            <numerusform>⁦%n⁩&#xa0;أسعار من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
-            <numerusform>⁦%n⁩&#xa0;سعرًا من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
-            <numerusform>⁦%n⁩&#xa0;سعر من ⁨%1⁩ إلى ⁨%2⁩: الأدنى ⁦%3⁩ في ⁨%4⁩، والأعلى ⁦%5⁩ في ⁨%6⁩، والأخير ⁦%7⁩ في ⁨%8⁩.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
+            <numerusform>سعر&#xa0;واحد من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
+            <numerusform>سعران من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;أسعار من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعرًا من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
         </translation>
     </message>
     <message>
         <source>Lowest %1</source>
         <extracomment>The lowest rate of the chart, marked on it.</extracomment>
-        <translation>الأدنى ⁦%1⁩</translation>
+        <translation>الأدنى ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Highest %1</source>
         <extracomment>The highest rate of the chart, marked on it.</extracomment>
-        <translation>الأعلى ⁦%1⁩</translation>
+        <translation>الأعلى ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Latest %1</source>
         <extracomment>The latest rate of the chart, marked on it.</extracomment>
-        <translation>الأخير ⁦%1⁩</translation>
+        <translation>الأخير ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>In use %1 ↑</source>
         <extracomment>The rate in use, above every rate of the chart.</extracomment>
-        <translation>المستخدَم ⁦%1⁩ ↑</translation>
+        <translation>المستخدَم ‏‪%1‬‏ ↑</translation>
     </message>
     <message>
         <source>In use %1 ↓</source>
         <extracomment>The rate in use, below every rate of the chart.</extracomment>
-        <translation>المستخدَم ⁦%1⁩ ↓</translation>
+        <translation>المستخدَم ‏‪%1‬‏ ↓</translation>
     </message>
     <message>
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
-        <translation>المستخدَم ⁦%1⁩</translation>
+        <translation>المستخدَم ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>السعر بتاريخ ⁨%1⁩: ⁦1⁩ $ = ⁦%2⁩ ₪</translation>
+        <translation>السعر بتاريخ ‏‪%1‬‏: ‏‪1‬‏ $ = ‏‪%2‬‏ ₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>لم يُنشر سعر في ⁨%1⁩، يوم %2؛ السعر الساري هو سعر ⁨%3⁩: ⁦1⁩ $ = ⁦%4⁩ ₪.</translation>
+        <translation>لم يُنشر سعر في ‏‪%1‬‏، يوم %2؛ السعر الساري هو سعر ‏‪%3‬‏: ‏‪1‬‏ $ = ‏‪%4‬‏ ₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
         <extracomment>%1 is the day chosen.</extracomment>
-        <translation>لم يُنشر أي سعر في ⁨%1⁩ أو قبله.</translation>
+        <translation>لم يُنشر أي سعر في ‏‪%1‬‏ أو قبله.</translation>
     </message>
     <message numerus="yes">
         <source>Fetching the rates of the last %n day(s)…</source>
         <translation>
-            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;يوم…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ‏‪%n‬‏&#xa0;يوم…</numerusform>
             <numerusform>جارٍ جلب أسعار اليوم الأخير…</numerusform>
             <numerusform>جارٍ جلب أسعار آخر يومين…</numerusform>
-            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;أيام…</numerusform>
-            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;يومًا…</numerusform>
-            <numerusform>جارٍ جلب أسعار آخر ⁦%n⁩&#xa0;يوم…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ‏‪%n‬‏&#xa0;أيام…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ‏‪%n‬‏&#xa0;يومًا…</numerusform>
+            <numerusform>جارٍ جلب أسعار آخر ‏‪%n‬‏&#xa0;يوم…</numerusform>
         </translation>
     </message>
     <message>
         <source>Fetching the rates up to %1…</source>
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
-        <translation>جارٍ جلب الأسعار حتى ⁨%1⁩…</translation>
+        <translation>جارٍ جلب الأسعار حتى ‏‪%1‬‏…</translation>
     </message>
 </context>
 <context>
@@ -616,7 +616,7 @@
 %1</source>
         <extracomment>%1 is the rate file&apos;s path.</extracomment>
         <translation>تعذّرت قراءة سعر الصرف من الملف<byte value="xd"/>
-⁦%1⁩</translation>
+‏‪%1‬‏</translation>
     </message>
     <message>
         <source>The currency is too large.</source>
@@ -632,7 +632,7 @@
 It holds only until the program ends.</source>
         <extracomment>%1 is the rate file&apos;s path.</extracomment>
         <translation>تعذّر حفظ سعر الصرف في الملف<byte value="xd"/>
-⁦%1⁩<byte value="xd"/>
+‏‪%1‬‏<byte value="xd"/>
 سيبقى السعر الجديد ساريًا حتى إغلاق البرنامج فقط.</translation>
     </message>
 </context>
@@ -641,17 +641,17 @@ It holds only until the program ends.</source>
     <message>
         <source>European Central Bank reference rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ⁨%1⁩</translation>
+        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
         <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
-        <translation>أُدخل يدويًا بتاريخ ⁨%1⁩</translation>
+        <translation>أُدخل يدويًا بتاريخ ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Bank of Israel representative rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>السعر التمثيلي لبنك إسرائيل بتاريخ ⁨%1⁩</translation>
+        <translation>السعر التمثيلي لبنك إسرائيل بتاريخ ‏‪%1‬‏</translation>
     </message>
 </context>
 <context>
@@ -867,7 +867,7 @@ or the value you have entered is invalid</source>
         <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
 The minimum is 1</source>
         <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
-        <translation>العدد ⁦%1⁩ خارج النطاق. الحد الأقصى لعدد %2 هو %3.<byte value="xd"/>
+        <translation>العدد ‏‪%1‬‏ خارج النطاق. الحد الأقصى لعدد %2 هو %3.<byte value="xd"/>
 الحد الأدنى هو 1.</translation>
     </message>
     <message>

@@ -13,16 +13,16 @@
     </message>
     <message>
         <source>Source code: %1</source>
-        <translation>קוד המקור: ⁦%1⁩</translation>
+        <translation>קוד המקור: ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Issue tracker: %1</source>
-        <translation>מעקב תקלות: ⁦%1⁩</translation>
+        <translation>מעקב תקלות: ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Converter %1</source>
         <extracomment>The program&apos;s name and %1 its version, as &quot;Converter 1.0.0&quot;.</extracomment>
-        <translation>ממיר ⁦%1⁩</translation>
+        <translation>ממיר ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>ארגומנט לא צפוי: ⁦&apos;%1&apos;⁩.</translation>
+        <translation>ארגומנט לא צפוי: ‏‪&apos;%1&apos;‬‏.</translation>
     </message>
 </context>
 <context>
@@ -61,17 +61,17 @@
     <message>
         <source>Current currency: 1 $USD = %1 ₪Nis</source>
         <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>השער הנוכחי: ⁦1⁩ $ = ⁦%1⁩ ₪</translation>
+        <translation>השער הנוכחי: ‏‪1‬‏ $ = ‏‪%1‬‏ ₪</translation>
     </message>
     <message>
         <source>Converted value: %1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>תוצאת ההמרה: ⁦%1⁩ $ = ⁦%2⁩ ₪</translation>
+        <translation>תוצאת ההמרה: ‏‪%1‬‏ $ = ‏‪%2‬‏ ₪</translation>
     </message>
     <message>
         <source>Converted value: %1 Nis = %2 $USD</source>
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>תוצאת ההמרה: ⁦%1⁩ ₪ = ⁦%2⁩ $</translation>
+        <translation>תוצאת ההמרה: ‏‪%1‬‏ ₪ = ‏‪%2‬‏ $</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <name>Form1</name>
     <message>
         <source>C° to F°</source>
-        <translation>⁦°C⁩ ל־⁦°F⁩</translation>
+        <translation>‏‪°C‬‏ ל־‏‪°F‬‏</translation>
     </message>
     <message>
         <source>Celsius to Fahrenheit</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>F° to C°</source>
-        <translation>⁦°F⁩ ל־⁦°C⁩</translation>
+        <translation>‏‪°F‬‏ ל־‏‪°C‬‏</translation>
     </message>
     <message>
         <source>Fahrenheit to Celsius</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>C° to K°</source>
-        <translation>⁦°C⁩ ל־⁦K⁩</translation>
+        <translation>‏‪°C‬‏ ל־‏‪K‬‏</translation>
     </message>
     <message>
         <source>Celsius to Kelvin</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>K° to C°</source>
-        <translation>⁦K⁩ ל־⁦°C⁩</translation>
+        <translation>‏‪K‬‏ ל־‏‪°C‬‏</translation>
     </message>
     <message>
         <source>Kelvin to Celsius</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>F° to K°</source>
-        <translation>⁦°F⁩ ל־⁦K⁩</translation>
+        <translation>‏‪°F‬‏ ל־‏‪K‬‏</translation>
     </message>
     <message>
         <source>Fahrenheit to Kelvin</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>K° to F°</source>
-        <translation>⁦K⁩ ל־⁦°F⁩</translation>
+        <translation>‏‪K‬‏ ל־‏‪°F‬‏</translation>
     </message>
     <message>
         <source>Kelvin to Fahrenheit</source>
@@ -373,7 +373,7 @@
     <message>
         <source>Today&apos;s rate could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: אין חיבור לשרת ⁦%1⁩.</translation>
+        <translation>לא ניתן היה להביא את שער היום: אין חיבור לשרת ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
@@ -382,60 +382,60 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: השרת השיב בקוד מצב ⁦%1⁩.</translation>
+        <translation>לא ניתן היה להביא את שער היום: השרת השיב בקוד מצב ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התוכנית אינה משתמשת בכתובת ⁦%1⁩, כי היא אינה https ואינה במחשב זה.</translation>
+        <translation>לא ניתן היה להביא את שער היום: התוכנית אינה משתמשת בכתובת ‏‪%1‬‏, כי היא אינה https ואינה במחשב זה.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התוכנית אינה משתמשת בכתובת ⁦%1⁩, כי היא אינה https ואינה במחשב זה.</translation>
+        <translation>לא ניתן היה להביא את השערים: התוכנית אינה משתמשת בכתובת ‏‪%1‬‏, כי היא אינה https ואינה במחשב זה.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: אין חיבור אל ⁦%1⁩.</translation>
+        <translation>לא ניתן היה להביא את השערים: אין חיבור אל ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: השרת השיב בקוד מצב ⁦%1⁩.</translation>
+        <translation>לא ניתן היה להביא את השערים: השרת השיב בקוד מצב ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: השרת העביר את הבקשה אל ⁦%1⁩, שאינה כתובת https.</translation>
+        <translation>לא ניתן היה להביא את שער היום: השרת העביר את הבקשה אל ‏‪%1‬‏, שאינה כתובת https.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: השרת העביר את הבקשה אל ⁦%1⁩, שאינה כתובת https.</translation>
+        <translation>לא ניתן היה להביא את השערים: השרת העביר את הבקשה אל ‏‪%1‬‏, שאינה כתובת https.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
+        <translation>לא ניתן היה להביא את שער היום: התשובה מ־‏‪%1‬‏ לא הגיעה בשלמותה.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התשובה מ־⁦%1⁩ לא הגיעה בשלמותה.</translation>
+        <translation>לא ניתן היה להביא את השערים: התשובה מ־‏‪%1‬‏ לא הגיעה בשלמותה.</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
         <translation>
             <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר משנייה אחת.</numerusform>
-            <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר מ־⁦%n⁩ שניות.</numerusform>
+            <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר מ־‏‪%n‬‏ שניות.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The rates could not be fetched: it took longer than %n second(s).</source>
         <translation>
             <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר משנייה אחת.</numerusform>
-            <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר מ־⁦%n⁩ שניות.</numerusform>
+            <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר מ־‏‪%n‬‏ שניות.</numerusform>
         </translation>
     </message>
     <message>
@@ -453,32 +453,32 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: השער האחרון של הבנק הוא מיום ⁦%1⁩, לפני יותר משבועיים.</translation>
+        <translation>לא ניתן היה להביא את שער היום: השער האחרון של הבנק הוא מיום ‏‪%1‬‏, לפני יותר משבועיים.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: השער האחרון של הבנק הוא מיום ⁦%1⁩, לפני יותר משבועיים.</translation>
+        <translation>לא ניתן היה להביא את השערים: השער האחרון של הבנק הוא מיום ‏‪%1‬‏, לפני יותר משבועיים.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התשובה נותנת שער ליום ⁦%1⁩, יום שעוד לא הגיע.</translation>
+        <translation>לא ניתן היה להביא את שער היום: התשובה נותנת שער ליום ‏‪%1‬‏, יום שעוד לא הגיע.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התשובה נותנת שער ליום ⁦%1⁩, יום שעוד לא הגיע.</translation>
+        <translation>לא ניתן היה להביא את השערים: התשובה נותנת שער ליום ‏‪%1‬‏, יום שעוד לא הגיע.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: השער של ⁦%1⁩ נותן ⁦%2⁩ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
+        <translation>לא ניתן היה להביא את שער היום: השער של ‏‪%1‬‏ נותן ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: השער של ⁦%1⁩ נותן ⁦%2⁩ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
+        <translation>לא ניתן היה להביא את השערים: השער של ‏‪%1‬‏ נותן ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
     </message>
 </context>
 <context>
@@ -486,7 +486,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
-        <translation>⁦%1⁩: ⁦%2⁩</translation>
+        <translation>‏‪%1‬‏: ‏‪%2‬‏</translation>
     </message>
     <message>
         <source>Rates over time</source>
@@ -496,54 +496,54 @@
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
-            <numerusform>שער אחד מ־⁦%1⁩ עד ⁦%2⁩: הנמוך ⁦%3⁩ ב־⁦%4⁩, הגבוה ⁦%5⁩ ב־⁦%6⁩, האחרון ⁦%7⁩ ב־⁦%8⁩.</numerusform>
-            <numerusform>%n שערים מ־⁦%1⁩ עד ⁦%2⁩: הנמוך ⁦%3⁩ ב־⁦%4⁩, הגבוה ⁦%5⁩ ב־⁦%6⁩, האחרון ⁦%7⁩ ב־⁦%8⁩.</numerusform>
+            <numerusform>שער אחד מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ‏‪%3‬‏ ב־‏‪%4‬‏, הגבוה ‏‪%5‬‏ ב־‏‪%6‬‏, האחרון ‏‪%7‬‏ ב־‏‪%8‬‏.</numerusform>
+            <numerusform>%n שערים מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ‏‪%3‬‏ ב־‏‪%4‬‏, הגבוה ‏‪%5‬‏ ב־‏‪%6‬‏, האחרון ‏‪%7‬‏ ב־‏‪%8‬‏.</numerusform>
         </translation>
     </message>
     <message>
         <source>Lowest %1</source>
         <extracomment>The lowest rate of the chart, marked on it.</extracomment>
-        <translation>הנמוך ⁦%1⁩</translation>
+        <translation>הנמוך ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Highest %1</source>
         <extracomment>The highest rate of the chart, marked on it.</extracomment>
-        <translation>הגבוה ⁦%1⁩</translation>
+        <translation>הגבוה ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Latest %1</source>
         <extracomment>The latest rate of the chart, marked on it.</extracomment>
-        <translation>האחרון ⁦%1⁩</translation>
+        <translation>האחרון ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>In use %1 ↑</source>
         <extracomment>The rate in use, above every rate of the chart.</extracomment>
-        <translation>בשימוש ⁦%1⁩ ↑</translation>
+        <translation>בשימוש ‏‪%1‬‏ ↑</translation>
     </message>
     <message>
         <source>In use %1 ↓</source>
         <extracomment>The rate in use, below every rate of the chart.</extracomment>
-        <translation>בשימוש ⁦%1⁩ ↓</translation>
+        <translation>בשימוש ‏‪%1‬‏ ↓</translation>
     </message>
     <message>
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
-        <translation>בשימוש ⁦%1⁩</translation>
+        <translation>בשימוש ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>השער של ⁦%1⁩: ⁦1⁩ $ = ⁦%2⁩ ₪</translation>
+        <translation>השער של ‏‪%1‬‏: ‏‪1‬‏ $ = ‏‪%2‬‏ ₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>לא פורסם שער ב־⁦%1⁩, %2; בתוקף השער של ⁦%3⁩: ⁦1⁩ $ = ⁦%4⁩ ₪.</translation>
+        <translation>לא פורסם שער ב־‏‪%1‬‏, %2; בתוקף השער של ‏‪%3‬‏: ‏‪1‬‏ $ = ‏‪%4‬‏ ₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
         <extracomment>%1 is the day chosen.</extracomment>
-        <translation>לא פורסם שער ב־⁦%1⁩ או לפניו.</translation>
+        <translation>לא פורסם שער ב־‏‪%1‬‏ או לפניו.</translation>
     </message>
     <message numerus="yes">
         <source>Fetching the rates of the last %n day(s)…</source>
@@ -555,7 +555,7 @@
     <message>
         <source>Fetching the rates up to %1…</source>
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
-        <translation>מביא את השערים עד ⁦%1⁩…</translation>
+        <translation>מביא את השערים עד ‏‪%1‬‏…</translation>
     </message>
 </context>
 <context>
@@ -601,7 +601,7 @@
 It holds only until the program ends.</source>
         <extracomment>%1 is the rate file&apos;s path.</extracomment>
         <translation>לא ניתן היה לשמור את שער המטבע בקובץ<byte value="xd"/>
-⁦%1⁩<byte value="xd"/>
+‏‪%1‬‏<byte value="xd"/>
 השער החדש יישאר בתוקף רק עד לסגירת התוכנית.</translation>
     </message>
     <message>
@@ -609,7 +609,7 @@ It holds only until the program ends.</source>
 %1</source>
         <extracomment>%1 is the rate file&apos;s path.</extracomment>
         <translation>לא ניתן היה לקרוא את שער המטבע מהקובץ<byte value="xd"/>
-⁦%1⁩</translation>
+‏‪%1‬‏</translation>
     </message>
     <message>
         <source>The currency is too large.</source>
@@ -625,17 +625,17 @@ It holds only until the program ends.</source>
     <message>
         <source>European Central Bank reference rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>שער הייחוס של הבנק המרכזי האירופי מיום ⁦%1⁩</translation>
+        <translation>שער הייחוס של הבנק המרכזי האירופי מיום ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
         <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
-        <translation>הוזן ידנית ביום ⁦%1⁩</translation>
+        <translation>הוזן ידנית ביום ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Bank of Israel representative rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>השער היציג של בנק ישראל ליום ⁦%1⁩</translation>
+        <translation>השער היציג של בנק ישראל ליום ‏‪%1‬‏</translation>
     </message>
 </context>
 <context>
@@ -811,7 +811,7 @@ or the value you have entered is invalid</source>
         <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
 The minimum is 1</source>
         <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
-        <translation>המספר ⁦%1⁩ מחוץ לטווח. מספר ה%2 המרבי הוא %3.<byte value="xd"/>
+        <translation>המספר ‏‪%1‬‏ מחוץ לטווח. מספר ה%2 המרבי הוא %3.<byte value="xd"/>
 המספר המזערי הוא 1.</translation>
     </message>
     <message>

@@ -27,12 +27,21 @@ QString ShortDateText(const QDate& day) {
 QString PathText(const QString& path) {
     if (!QGuiApplication::isRightToLeft())
         return path;
-    constexpr QChar kFirstStrongIsolate(0x2068);
-    constexpr QChar kPopIsolate(0x2069);
+    // Each name is embedded in its own direction between left-to-right marks, which order it in
+    // the path as an isolate would. The isolates themselves (U+2066-2069) are missing from the
+    // fonts most desktops carry, and Qt searches every fallback font for a missing character.
+    constexpr QChar kLeftToRightMark(0x200E);
+    constexpr QChar kLeftToRightEmbedding(0x202A);
+    constexpr QChar kRightToLeftEmbedding(0x202B);
+    constexpr QChar kPopDirectionalFormatting(0x202C);
     QStringList segments = path.split(QLatin1Char('/'));
     for (QString& segment : segments) {
-        if (!segment.isEmpty())
-            segment = kFirstStrongIsolate + segment + kPopIsolate;
+        if (segment.isEmpty())
+            continue;
+        const QChar embedding =
+            segment.isRightToLeft() ? kRightToLeftEmbedding : kLeftToRightEmbedding;
+        segment = QString(kLeftToRightMark) + embedding + segment + kPopDirectionalFormatting +
+                  kLeftToRightMark;
     }
     return segments.join(QLatin1Char('/'));
 }

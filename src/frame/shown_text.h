@@ -14,6 +14,6 @@ QString ShortDateText(const QDate& day);
 // The pattern ShortDateText writes in, for a field that reads days back.
 QString ShortDateFormat();
 
-// A path to show. Right to left, each folder name is isolated between its slashes, so that names
+// A path to show. Right to left, each folder name is set apart between its slashes, so that names
 // written right to left still stand in the path's own order, left to right.
 QString PathText(const QString& path);

@@ -62,7 +62,7 @@ QString translated(const char* text, const char* comment = nullptr, int n = -1) 
 // before a count in figures ("and 39 seconds") and before one in words ("and one second").
 QString lastJoin(const QString& part) {
     const auto firstShown = std::find_if(part.cbegin(), part.cend(), [](QChar c) {
-        return c.category() != QChar::Other_Format; // past any isolate around the figures
+        return c.category() != QChar::Other_Format; // past any direction marks around the figures
     });
     if (firstShown != part.cend() && firstShown->isDigit())
         //: Joins the last count of a time, written in figures, to those before it: "1 hour, 2

@@ -19,7 +19,12 @@ import pyatspi
 from atspi_driver import (activate, answer, box_text, expect, expect_announced, find, has_focus,
                           key, poll, press, type_into, wait_box, wait_frame, walk)
 
-LRI, PDI = "\u2066", "\u2069"
+
+def ltr(text):
+    """A number as the right-to-left translations set it: embedded left to right between
+    right-to-left marks."""
+    return "\u200f\u202a" + text + "\u202c\u200f"
+
 
 # What a screen reader user hears, in each language the program speaks.
 TEXTS = {
@@ -77,12 +82,12 @@ TEXTS = {
         "rate prompt title": "שער מטבע חדש",
         "rate prompt": "נא להזין שער מטבע חדש",
         "currency window": "ממיר מטבעות",
-        "rate of 4.21": "השער הנוכחי: " + LRI + "1" + PDI + " $ = " + LRI + "4.21" + PDI
+        "rate of 4.21": "השער הנוכחי: " + ltr("1") + " $ = " + ltr("4.21")
                         + " \u20aa",
         "amount input": "סכום להמרה",
         "change": "שינוי שער המטבע",
         "change description": "מבקש שער חדש: כמה שקלים חדשים שווה דולר אמריקאי אחד",
-        "100 dollars": "תוצאת ההמרה: " + LRI + "100" + PDI + " $ = " + LRI + "421" + PDI
+        "100 dollars": "תוצאת ההמרה: " + ltr("100") + " $ = " + ltr("421")
                        + " \u20aa",
     },
     "ar": {
@@ -109,12 +114,12 @@ TEXTS = {
         "rate prompt title": "سعر صرف جديد",
         "rate prompt": "يُرجى إدخال سعر صرف جديد",
         "currency window": "محوّل العملات",
-        "rate of 4.21": "سعر الصرف الحالي: " + LRI + "1" + PDI + " $ = " + LRI + "4.21" + PDI
+        "rate of 4.21": "سعر الصرف الحالي: " + ltr("1") + " $ = " + ltr("4.21")
                         + " \u20aa",
         "amount input": "المبلغ المراد تحويله",
         "change": "تغيير سعر الصرف",
         "change description": "يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الدولار الأمريكي الواحد",
-        "100 dollars": "نتيجة التحويل: " + LRI + "100" + PDI + " $ = " + LRI + "421" + PDI
+        "100 dollars": "نتيجة التحويل: " + ltr("100") + " $ = " + ltr("421")
                        + " \u20aa",
     },
 }

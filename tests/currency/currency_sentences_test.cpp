@@ -4,7 +4,7 @@
 
 #include "currency/currency_sentences.h"
 #include "frame/translations.h"
-#include "isolated.h"
+#include "left_to_right.h"
 
 #include <QLocale>
 #include <QTest>
@@ -31,17 +31,17 @@ void CurrencySentencesTest::showsTheRate_data() {
     QTest::newRow("en 12345678") << "en" << 12345678.0f
                                  << QStringLiteral("Current currency: 1 $USD = 1.234568E+07 ₪Nis");
 
-    const QString hebrew = QStringLiteral("השער הנוכחי: ") + isolated(QStringLiteral("1")) +
+    const QString hebrew = QStringLiteral("השער הנוכחי: ") + leftToRight(QStringLiteral("1")) +
                            QStringLiteral(" $ = %1 ₪");
-    QTest::newRow("he 4.21") << "he" << 4.21f << hebrew.arg(isolated(QStringLiteral("4.21")));
-    QTest::newRow("he -4.21") << "he" << -4.21f << hebrew.arg(isolated(QStringLiteral("-4.21")));
+    QTest::newRow("he 4.21") << "he" << 4.21f << hebrew.arg(leftToRight(QStringLiteral("4.21")));
+    QTest::newRow("he -4.21") << "he" << -4.21f << hebrew.arg(leftToRight(QStringLiteral("-4.21")));
     QTest::newRow("he 12345678") << "he" << 12345678.0f
-                                 << hebrew.arg(isolated(QStringLiteral("1.234568E+07")));
+                                 << hebrew.arg(leftToRight(QStringLiteral("1.234568E+07")));
 
-    const QString arabic = QStringLiteral("سعر الصرف الحالي: ") + isolated(QStringLiteral("1")) +
+    const QString arabic = QStringLiteral("سعر الصرف الحالي: ") + leftToRight(QStringLiteral("1")) +
                            QStringLiteral(" $ = %1 ₪");
-    QTest::newRow("ar 4.21") << "ar" << 4.21f << arabic.arg(isolated(QStringLiteral("4.21")));
-    QTest::newRow("ar -4.21") << "ar" << -4.21f << arabic.arg(isolated(QStringLiteral("-4.21")));
+    QTest::newRow("ar 4.21") << "ar" << 4.21f << arabic.arg(leftToRight(QStringLiteral("4.21")));
+    QTest::newRow("ar -4.21") << "ar" << -4.21f << arabic.arg(leftToRight(QStringLiteral("-4.21")));
     QTest::newRow("ru 4.21") << "ru" << 4.21f
                              << QStringLiteral("Текущий курс: 1\u00a0$ = 4.21\u00a0₪");
 }
@@ -82,20 +82,20 @@ void CurrencySentencesTest::showsTheConvertedAmount_data() {
 
     const auto hebrew = [](const char* amount, const char* from, const char* converted,
                            const char* to) {
-        return QStringLiteral("תוצאת ההמרה: ") + isolated(QString::fromUtf8(amount)) + u' ' +
+        return QStringLiteral("תוצאת ההמרה: ") + leftToRight(QString::fromUtf8(amount)) + u' ' +
                QString::fromUtf8(from) + QStringLiteral(" = ") +
-               isolated(QString::fromUtf8(converted)) + u' ' + QString::fromUtf8(to);
+               leftToRight(QString::fromUtf8(converted)) + u' ' + QString::fromUtf8(to);
     };
     row("he", toShekels, 3.8f, "2.5", hebrew("2.5", "$", "9.5", "₪"));
     row("he", toShekels, 4.21f, " 1 0 ", hebrew(" 1 0 ", "$", "42.1", "₪"));
     row("he", toDollars, 4.21f, "1000000", hebrew("1000000", "₪", "237,529.69", "$"));
     row("he", toDollars, 0.5f, "-2", hebrew("-2", "₪", "-4", "$"));
     row("ar", toShekels, 3.8f, "2.5",
-        QStringLiteral("نتيجة التحويل: ") + isolated(QStringLiteral("2.5")) +
-            QStringLiteral(" $ = ") + isolated(QStringLiteral("9.5")) + QStringLiteral(" ₪"));
+        QStringLiteral("نتيجة التحويل: ") + leftToRight(QStringLiteral("2.5")) +
+            QStringLiteral(" $ = ") + leftToRight(QStringLiteral("9.5")) + QStringLiteral(" ₪"));
     row("ar", toDollars, 0.5f, "-2",
-        QStringLiteral("نتيجة التحويل: ") + isolated(QStringLiteral("-2")) +
-            QStringLiteral(" ₪ = ") + isolated(QStringLiteral("-4")) + QStringLiteral(" $"));
+        QStringLiteral("نتيجة التحويل: ") + leftToRight(QStringLiteral("-2")) +
+            QStringLiteral(" ₪ = ") + leftToRight(QStringLiteral("-4")) + QStringLiteral(" $"));
     row("ru", toDollars, 4.21f, "1000000",
         QStringLiteral("Результат пересчёта: 1000000\u00a0₪ = 237,529.69\u00a0$"));
 }

@@ -1,9 +1,10 @@
 // The rate history's sentences in English and in Hebrew: days in the short form of the language,
-// with the year in full, weekdays named as the language names them, numbers isolated in Hebrew.
+// with the year in full, weekdays named as the language names them, numbers set left to right in
+// Hebrew.
 
 #include "currency/rate_history_sentences.h"
 #include "frame/translations.h"
-#include "isolated.h"
+#include "left_to_right.h"
 
 #include <QLocale>
 #include <QTest>
@@ -42,15 +43,15 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
                         << QStringLiteral("No rate was published on 2026-12-13, a Sunday; the rate "
                                           "of 2026-12-11 is in force: 1 $USD = 3.6720 ₪Nis.")
                         << QStringLiteral("Fetching the rates up to 2026-12-13…");
-    const QString friday = isolated(QStringLiteral("11.12.2026"));
-    const QString sunday = isolated(QStringLiteral("13.12.2026"));
-    const QString rate = isolated(QStringLiteral("3.6720"));
+    const QString friday = leftToRight(QStringLiteral("11.12.2026"));
+    const QString sunday = leftToRight(QStringLiteral("13.12.2026"));
+    const QString rate = leftToRight(QStringLiteral("3.6720"));
     QTest::newRow("he") << "he" << friday + QStringLiteral(": ") + rate
-                        << hebrew("השער של ") + friday + hebrew(": ") + isolated("1") +
+                        << hebrew("השער של ") + friday + hebrew(": ") + leftToRight("1") +
                                hebrew(" $ = ") + rate + hebrew(" ₪")
                         << hebrew("לא פורסם שער ב־") + sunday +
                                hebrew(", יום ראשון; בתוקף השער של ") + friday + hebrew(": ") +
-                               isolated("1") + hebrew(" $ = ") + rate + hebrew(" ₪.")
+                               leftToRight("1") + hebrew(" $ = ") + rate + hebrew(" ₪.")
                         << hebrew("מביא את השערים עד ") + sunday + hebrew("…");
 }
 
@@ -82,8 +83,8 @@ void RateHistorySentencesTest::countsTheRates_data() {
                                 "2026-12-11, highest 3.6720 on 2026-12-11, latest 3.6720 on "
                                 "2026-12-11."
                              << QStringLiteral("Fetching the rates of the last 2 days…");
-    const QString friday = isolated(QStringLiteral("11.12.2026"));
-    const QString rate = isolated(QStringLiteral("3.6720"));
+    const QString friday = leftToRight(QStringLiteral("11.12.2026"));
+    const QString rate = leftToRight(QStringLiteral("3.6720"));
     const QString marks = hebrew(": הנמוך ") + rate + hebrew(" ב־") + friday + hebrew(", הגבוה ") +
                           rate + hebrew(" ב־") + friday + hebrew(", האחרון ") + rate +
                           hebrew(" ב־") + friday + u'.';
@@ -91,7 +92,7 @@ void RateHistorySentencesTest::countsTheRates_data() {
                              << hebrew("שער אחד מ־") + friday + hebrew(" עד ") + friday + marks
                              << hebrew("מביא את השערים של היום האחרון…");
     QTest::newRow("he, 90") << "he" << 90
-                            << hebrew("90 שערים מ־") + isolated("13.9.2026") + hebrew(" עד ") +
+                            << hebrew("90 שערים מ־") + leftToRight("13.9.2026") + hebrew(" עד ") +
                                    friday + marks
                             << hebrew("מביא את השערים של 90 הימים האחרונים…");
 }

@@ -4,10 +4,12 @@
 #include "frame/shown_text.h"
 #include "frame/translations.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
+#include <QTextLayout>
 
 class ShownTextTest : public QObject {
     Q_OBJECT
@@ -48,29 +50,48 @@ void ShownTextTest::writesTheDayInTheLanguagesShortForm() {
 }
 
 void ShownTextTest::keepsTheFoldersOfAPathInOrder_data() {
-    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("shown");
-    const QString path = QStringLiteral("/home/dana/תוכנות/ממיר/CC.ini");
-    QTest::newRow("left to right, as it is") << Qt::LeftToRight << path << path;
-    const auto isolated = [](const char* segment) {
-        return QChar(0x2068) + QString::fromUtf8(segment) + QChar(0x2069);
-    };
-    QTest::newRow("right to left, each folder isolated")
-        << Qt::RightToLeft << path
-        << QLatin1Char('/') + isolated("home") + QLatin1Char('/') + isolated("dana") +
-               QLatin1Char('/') + isolated("תוכנות") + QLatin1Char('/') + isolated("ממיר") +
-               QLatin1Char('/') + isolated("CC.ini");
-    QTest::newRow("right to left, a relative path")
-        << Qt::RightToLeft << QStringLiteral("CC.ini") << isolated("CC.ini");
+    QTest::addColumn<QStringList>("folders");
+    const QString hebrew = QStringLiteral("/home/dana/תוכנות/ממיר/CC.ini");
+    const QString mixed = QStringLiteral("/tmp/דנה 2/my files (1)/ממיר/CC.ini");
+    const QStringList hebrewFolders = {"home", "dana", "תוכנות", "ממיר", "CC.ini"};
+    const QStringList mixedFolders = {"tmp", "דנה 2", "my files (1)", "ממיר", "CC.ini"};
+    for (const char* language : {"en", "he", "ar"}) {
+        QTest::addRow("%s, Hebrew folders", language) << language << hebrew << hebrewFolders;
+        QTest::addRow("%s, mixed folders", language) << language << mixed << mixedFolders;
+    }
 }
 
+// The path as the rate file's message shows it: each folder stands left of the next one on the
+// line, whichever way the sentence and the folder's own name run.
 void ShownTextTest::keepsTheFoldersOfAPathInOrder() {
-    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, language);
     QFETCH(QString, path);
-    QFETCH(QString, shown);
-    QGuiApplication::setLayoutDirection(direction);
-    QCOMPARE(PathText(path), shown);
+    QFETCH(QStringList, folders);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    const QString message =
+        QCoreApplication::translate("RateKeeping", "The currency could not be read from\r\n%1")
+            .arg(PathText(path));
+    const QString pathLine = message.section(QLatin1Char('\n'), 1);
+    QVERIFY(!pathLine.isEmpty());
+
+    QTextLayout layout(pathLine);
+    QTextOption option;
+    option.setTextDirection(QGuiApplication::layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    qreal previousMiddle = -1;
+    for (const QString& folder : folders) {
+        const int at = pathLine.indexOf(folder);
+        QVERIFY2(at >= 0, qPrintable(folder));
+        const qreal middle = (line.cursorToX(at) + line.cursorToX(at + folder.size())) / 2;
+        QVERIFY2(middle > previousMiddle, qPrintable(folder + " stands left of the one before"));
+        previousMiddle = middle;
+    }
 }
 
 QTEST_MAIN(ShownTextTest)

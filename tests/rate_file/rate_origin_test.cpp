@@ -111,7 +111,7 @@ void RateOriginTest::saysTheOriginInTheUsersLanguage_data() {
         QStringLiteral("Entered by hand on 2026-12-11"));
     // Day first, as Hebrew writes dates; the date kept left to right inside the sentence.
     row("Hebrew, Bank of Israel", "he", RateOrigin::Kind::BankOfIsrael,
-        QStringLiteral("השער היציג של בנק ישראל ליום \u206611.12.2026\u2069"));
+        QStringLiteral("השער היציג של בנק ישראל ליום \u200F\u202A11.12.2026\u202C\u200F"));
 }
 
 void RateOriginTest::saysTheOriginInTheUsersLanguage() {

@@ -3,7 +3,7 @@
 // them.
 
 #include "frame/translations.h"
-#include "isolated.h"
+#include "left_to_right.h"
 #include "time/time_breakdown.h"
 #include "time/time_text.h"
 
@@ -251,14 +251,14 @@ void TimeTextTest::buildsEveryErrorOfTheWindow_data() {
 
     // The amount as typed keeps its sign before it inside the Hebrew and Arabic sentences.
     row("he", 0, "-5",
-        QString::fromUtf8("שגיאה!\r\n\r\nהמספר ") + isolated("-5") +
+        QString::fromUtf8("שגיאה!\r\n\r\nהמספר ") + leftToRight("-5") +
             QString::fromUtf8(" מחוץ לטווח. מספר השנים המרבי הוא 32.\r\n"
                               "המספר המזערי הוא 1."));
     row("he", 7, "",
         QString::fromUtf8("שגיאה!\r\n\r\nלא הוזן ערך להמרה,\r\nאו שהערך שהוזן אינו תקין."));
     row("he", 8, "", QString::fromUtf8("שגיאה!\r\n\r\nיש לסמן את השדות שברצונך להמיר"));
     row("ar", 0, "-5",
-        QString::fromUtf8("خطأ!\r\n\r\nالعدد ") + isolated("-5") +
+        QString::fromUtf8("خطأ!\r\n\r\nالعدد ") + leftToRight("-5") +
             QString::fromUtf8(" خارج النطاق. الحد الأقصى لعدد السنوات هو 32.\r\n"
                               "الحد الأدنى هو 1."));
     row("ar", 7, "",

@@ -3,7 +3,8 @@
 A text the program shows that has no translation, or a translation its tools have marked
 unfinished, obsolete or vanished, fails; so does a translation that drops or adds a placeholder
 (%1, %2, ...) of its text, and a counted text without exactly one form for each plural form of
-its language as Qt counts them (Hebrew 2, Russian 3, Arabic 6). lupdate is run over the sources into a copy of each file first, so a
+its language as Qt counts them (Hebrew 2, Russian 3, Arabic 6), and a translation that uses a
+directional isolate. lupdate is run over the sources into a copy of each file first, so a
 text added to the sources and never collected for translation fails as well.
 
 English is the language the texts are written in: its file holds only the plural forms.
@@ -20,6 +21,11 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(\d+)")
+# Unicode's directional isolates. The fonts most desktops carry have no glyph for them, and Qt
+# searches every fallback font for a character its font lacks, which costs a start in Hebrew or
+# Arabic a fifth of its time. A right-to-left translation sets a number left to right with an
+# embedding between right-to-left marks instead: U+200F U+202A ... U+202C U+200F.
+ISOLATE = re.compile("[\u2066-\u2069]")
 
 
 def text_of(element):
@@ -59,6 +65,9 @@ def problems_of(path):
             for form in forms:
                 if set(PLACEHOLDER.findall(form)) != wanted:
                     problems.append("%s: %r does not hold the placeholders of its text"
+                                    % (where, form))
+                if ISOLATE.search(form):
+                    problems.append("%s: %r sets a text apart with a directional isolate"
                                     % (where, form))
             if message.get("numerus") == "yes" and "%n" not in forms[-1]:
                 problems.append("%s: the last plural form %r leaves out the count"
