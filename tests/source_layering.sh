@@ -14,6 +14,7 @@ declare -A allowed=(
     [time]="time frame controls numeric"
     [rate_file]="rate_file bank_rates frame numeric"
     [bank_rates]="bank_rates frame numeric"
+    [get_helper]="get_helper bank_rates"
     [currency]="currency rate_file bank_rates frame controls numeric"
     [app]="app temperature time currency rate_file bank_rates frame controls numeric"
 )

@@ -488,6 +488,16 @@
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
         <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‪%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود أو تعطّل.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود أو تعطّل.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

@@ -480,6 +480,16 @@
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
         <translation>לא ניתן היה להביא את השערים: השער של ‏‪%1‬‏ נותן ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, חסר או שנכשל.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, חסר או שנכשל.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

@@ -482,6 +482,16 @@
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
         <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за доллар — вне диапазона от 0.1 до 100.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, отсутствует или дала сбой.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, отсутствует или дала сбой.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

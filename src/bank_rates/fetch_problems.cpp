@@ -59,6 +59,13 @@ const Sentence kTimedOut = {
                         "Today's rate could not be fetched: it took longer than %n second(s)."),
     QT_TRANSLATE_N_NOOP("RateFetch",
                         "The rates could not be fetched: it took longer than %n second(s).")};
+const Sentence kHelperFailed = {
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: %1, the part of the "
+                                   "program that fetches rates, is missing or failed."),
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: %1, the part of the program "
+                                   "that fetches rates, is missing or failed.")};
 const Sentence kNotARateFile = {
     QT_TRANSLATE_NOOP("RateFetch",
                       "Today's rate could not be fetched: the answer was not a rate file."),
@@ -113,6 +120,9 @@ QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeLimit).count();
         return translated(kind, kTimedOut, static_cast<int>(seconds));
     }
+    case NetworkAnswer::Outcome::HelperFailed:
+        return translated(kind, kHelperFailed)
+            .arg(PathText(answer.where.isEmpty() ? QStringLiteral("converter-get") : answer.where));
     case NetworkAnswer::Outcome::Answered:
     case NetworkAnswer::Outcome::TooLarge:
         break;

@@ -17,7 +17,8 @@ enum class FetchKind { Latest, Span };
 // The address is neither https nor plain http to this machine; it is named as given.
 QString RefusedAddressProblem(FetchKind kind, const QString& address);
 // A request that got no rates: no connection, an error status, a redirect refused, an answer
-// broken off or too large, or timeLimit passed. address names the server when the answer does not.
+// broken off or too large, timeLimit passed, or the helper that makes it failed. address names the
+// server when the answer does not.
 QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
                        std::chrono::milliseconds timeLimit, const QString& address);
 // An answer the reader refused.

@@ -1,7 +1,9 @@
 #pragma once
 
 // One HTTP GET, made only when the user asks for a rate: nothing is sent at start or in the
-// background.
+// background. StartNetworkGet makes it with Qt Network, in the process that calls it: the program
+// leaves that to its helper, converter-get (helper_get.h), so that it starts without Qt Network
+// and the libraries it brings.
 //
 // The request sends no cookie and keeps none, withholds the desktop's language, checks
 // certificates as Qt does by default, follows redirects only to https, stops reading past
@@ -25,17 +27,25 @@ struct NetworkAnswer {
         // A 2xx answer that ended before it was whole or could not be decoded.
         BrokenOff,
         TooLarge,
-        TimedOut
+        TimedOut,
+        // The helper that makes the request could not be run, or did not give a whole answer.
+        HelperFailed
     };
     Outcome outcome;
     int status = 0;    // Status: the HTTP status, not 2xx
-    QString where{};   // NoConnection, BrokenOff: the host; RedirectRefused: the address refused
+    QString where{};   // NoConnection, BrokenOff: the host; RedirectRefused: the address refused;
+                       // HelperFailed: the helper's path
     QByteArray body{}; // Answered: the whole body of a 2xx answer
 };
 
 // Starts a GET of address and gives a QObject, a child of parent, that stands for it. done is
 // called once, from the event loop; deleting the object first abandons the request silently. Once
 // done has been called, the object may only be deleted later (deleteLater), not from within done.
+using NetworkGetStarter = QObject* (*)(const QUrl& address, std::chrono::milliseconds timeLimit,
+                                       qsizetype largestAnswer, QObject* parent,
+                                       std::function<void(const NetworkAnswer&)> done);
+
+// The NetworkGetStarter that makes the request in this process, with Qt Network.
 QObject* StartNetworkGet(const QUrl& address, std::chrono::milliseconds timeLimit,
                          qsizetype largestAnswer, QObject* parent,
                          std::function<void(const NetworkAnswer&)> done);

@@ -100,8 +100,8 @@ void RateFetch::start(RateBank bank, bool span, QDate from, QDate to) {
         }
         url.setQuery(query);
     }
-    m_get = StartNetworkGet(url, m_addresses.timeLimit, kLargestAnswer, this,
-                            [this](const NetworkAnswer& answer) { answered(answer); });
+    m_get = m_addresses.startGet(url, m_addresses.timeLimit, kLargestAnswer, this,
+                                 [this](const NetworkAnswer& answer) { answered(answer); });
 }
 
 void RateFetch::cancel() {

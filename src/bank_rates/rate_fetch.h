@@ -4,6 +4,7 @@
 // days. One request at a time, asynchronous, given up after a time limit. The request itself is
 // made by network_get.h; the answer is read by the bank's reader.
 
+#include "bank_rates/helper_get.h"
 #include "bank_rates/rate_bank.h"
 #include "bank_rates/rate_reading.h"
 
@@ -13,11 +14,10 @@
 
 #include <chrono>
 
-struct NetworkAnswer;
 enum class FetchKind;
 
-// Where each bank's rates are fetched from and how long a fetch may take. The addresses are kept
-// as given, so that one refused is named as it was written.
+// Where each bank's rates are fetched from, how long a fetch may take and what makes the request.
+// The addresses are kept as given, so that one refused is named as it was written.
 struct RateAddresses {
     // The Bank of Israel's series of the dollar's representative rate, as CSV; the fetch adds
     // lastNObservations=1, or startperiod and endperiod, to its query.
@@ -27,6 +27,8 @@ struct RateAddresses {
     // Its file of the last 90 days, for a span.
     QString ecbSpan;
     std::chrono::milliseconds timeLimit;
+    // The program's helper; tests that serve the answers themselves make the request in process.
+    NetworkGetStarter startGet = StartHelperGet;
 
     // The banks' own addresses, each replaced by its variable when that is set (a test's local
     // server): CONVERTER_BOI_URL, CONVERTER_ECB_URL, CONVERTER_ECB_SPAN_URL; 15 seconds.

@@ -12,8 +12,7 @@ PROGRAM_ENV+=(CONVERTER_BOI_URL=http://127.0.0.1:9/rates.csv)
 start_accessibility_bus
 start_display
 APP_DIR="$E2E_DIR/app"
-mkdir -p "$APP_DIR"
-cp "$CONVERTER" "$APP_DIR/"
+copy_program "$APP_DIR"
 
 # Runs the program once through the scenario and checks what CC.ini holds after: the bytes, or
 # nothing for no file.

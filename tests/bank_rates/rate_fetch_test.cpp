@@ -3,6 +3,7 @@
 // Bank's 90-day file cut to it; failures said as one sentence about the rates; and nothing
 // arrives once a fetch is cancelled or the fetch is gone.
 
+#include "bank_rates/network_get.h"
 #include "bank_rates/rate_fetch.h"
 
 #include "bank_files.h"
@@ -39,16 +40,18 @@ private slots:
     void cutsTheEuropeanCentralBanksFileToTheSpan();
     void failuresSpeakOfTheRates_data();
     void failuresSpeakOfTheRates();
+    void aMissingHelperIsNamed();
     void oneRequestAtATime();
     void nothingArrivesAfterCancel();
     void nothingArrivesOnceGone();
 
 private:
     std::unique_ptr<RateFetch> fetch() {
-        return std::make_unique<RateFetch>(RateAddresses{
-            m_server->url(QStringLiteral("/rates?format=csv")).toString(),
-            m_server->url().toString(),
-            m_server->url(QStringLiteral("/eurofxref-hist-90d.xml")).toString(), 30s});
+        return std::make_unique<RateFetch>(
+            RateAddresses{m_server->url(QStringLiteral("/rates?format=csv")).toString(),
+                          m_server->url().toString(),
+                          m_server->url(QStringLiteral("/eurofxref-hist-90d.xml")).toString(), 30s,
+                          StartNetworkGet});
     }
 
     std::unique_ptr<RecordedServer> m_server;
@@ -132,6 +135,21 @@ void RateFetchTest::failuresSpeakOfTheRates() {
     QCOMPARE(fetched.size(), 0);
     QCOMPARE(failed[0][0].toString(),
              QStringLiteral("The rates could not be fetched: ") + problem + QLatin1Char('.'));
+}
+
+// As the program fetches, through its helper, here where no helper lies beside the program.
+void RateFetchTest::aMissingHelperIsNamed() {
+    RateFetch rates(
+        RateAddresses{m_server->url(QStringLiteral("/rates?format=csv")).toString(), {}, {}, 30s});
+    QSignalSpy failed(&rates, &RateFetch::failed);
+
+    rates.fetchSpan(RateBank::BankOfIsrael, kToday.addDays(-3), kToday);
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(),
+             QStringLiteral("The rates could not be fetched: %1/converter-get, the part of the "
+                            "program that fetches rates, is missing or failed.")
+                 .arg(QCoreApplication::applicationDirPath()));
+    QCOMPARE(m_server->requests.size(), 0);
 }
 
 void RateFetchTest::oneRequestAtATime() {

@@ -2,6 +2,7 @@
 // at 1, 1.25, 1.5 and 2), in English and in Hebrew: every control inside, none over another, no
 // caption cut; right to left, the dialog and its chart are the mirror image of left to right.
 
+#include "bank_rates/network_get.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_dialog.h"
 #include "frame/translations.h"
@@ -69,7 +70,7 @@ RateHistoryDialog* RateHistoryLayoutTest::open(QLocale::Language language,
     m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
     const RateAddresses addresses{m_server->url(QStringLiteral("/rates?format=csv")).toString(),
                                   QStringLiteral("none:"), QStringLiteral("none:"),
-                                  std::chrono::seconds(30)};
+                                  std::chrono::seconds(30), StartNetworkGet};
     m_dialog = std::make_unique<RateHistoryDialog>(RateBank::BankOfIsrael, addresses, 4.21f);
     m_dialog->show();
     if (!QTest::qWaitForWindowExposed(m_dialog.get()))

@@ -3,6 +3,7 @@
 // or by its date, a day without a rate gives the rate in force, Use This Rate takes it as Change
 // takes a rate, and neither Cancel nor any failure touches the rate in use.
 
+#include "bank_rates/network_get.h"
 #include "currency/form3.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_dialog.h"
@@ -125,7 +126,7 @@ void RateHistoryTest::open(RateBank bank, const QString& address,
     if (bank == RateBank::EuropeanCentralBank)
         writeFile(m_dir->filePath(QStringLiteral("rate-bank.txt")), "ecb\n");
     RateAddresses addresses{m_server->url(kBoiPath).toString(), m_server->url().toString(),
-                            m_server->url(kEcbSpanPath).toString(), timeLimit};
+                            m_server->url(kEcbSpanPath).toString(), timeLimit, StartNetworkGet};
     if (!address.isEmpty())
         (bank == RateBank::BankOfIsrael ? addresses.bankOfIsrael : addresses.ecbSpan) = address;
     m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(), addresses);

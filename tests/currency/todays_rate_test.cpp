@@ -3,6 +3,7 @@
 // takes a rate, refused whole with one sentence that says what happened when anything is wrong,
 // and never in the way of the window or of the user's own rate.
 
+#include "bank_rates/network_get.h"
 #include "currency/form3.h"
 #include "frame/translations.h"
 
@@ -134,7 +135,7 @@ void TodaysRateTest::cleanup() {
 void TodaysRateTest::open(const QString& address, std::chrono::milliseconds timeLimit) {
     RateAddresses addresses{m_server->url(kBoiPath).toString(), m_server->url().toString(),
                             m_server->url(QStringLiteral("/eurofxref-hist-90d.xml")).toString(),
-                            timeLimit};
+                            timeLimit, StartNetworkGet};
     if (!address.isEmpty())
         (QFile::exists(choicePath()) ? addresses.ecbDaily : addresses.bankOfIsrael) = address;
     m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(), addresses);

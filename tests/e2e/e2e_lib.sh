@@ -88,11 +88,16 @@ start_session_bus() {
     fail "the session bus did not start: $(cat "$E2E_DIR/bus.log")"
 }
 
+# Copies the program, with the helper that fetches its rates, into a folder of its own: copy_program DIR.
+copy_program() {
+    mkdir -p "$1"
+    cp "$CONVERTER" "$(dirname "$CONVERTER")/converter-get" "$1/"
+}
+
 # Copies the program into a folder of its own and starts it there. Sets APP_DIR and APP_PID; its standard error goes to APP_ERR alone.
 start_program() {
     APP_DIR="$E2E_DIR/app"
-    mkdir -p "$APP_DIR"
-    cp "$CONVERTER" "$APP_DIR/"
+    copy_program "$APP_DIR"
     launch_program
 }
 

@@ -12,7 +12,8 @@ deb=$(ls "$PACKAGE_DIR"/converter_*_*.deb | grep -v -- -dbgsym)
 
 root="$E2E_DIR/root"
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/converter usr/share/applications/org.converter.Converter.desktop \
+for file in usr/bin/converter usr/libexec/converter/converter-get \
+    usr/share/applications/org.converter.Converter.desktop \
     usr/share/metainfo/org.converter.Converter.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/org.converter.Converter.svg \
     usr/share/doc/converter/copyright usr/share/man/man1/converter.1.gz; do

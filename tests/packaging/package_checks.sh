@@ -33,19 +33,24 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/converter
+helper=$root/usr/libexec/converter/converter-get
 
 echo "== hardening-check"
-report=$(hardening-check "$program" || true)
-echo "$report"
-for protection in "Stack protected" "Fortify Source functions" "Read-only relocations" \
-    "Immediate binding"; do
-    grep -q "^ $protection: yes" <<<"$report" || fail "the packaged program lacks: $protection"
+for binary in "$program" "$helper"; do
+    report=$(hardening-check "$binary" || true)
+    echo "$report"
+    for protection in "Stack protected" "Fortify Source functions" "Read-only relocations" \
+        "Immediate binding"; do
+        # A program that calls none of the functions Fortify guards has nothing for it to do.
+        grep -qE "^ $protection: (yes|unknown, no protectable libc functions used)" <<<"$report" ||
+            fail "the packaged $binary lacks: $protection"
+    done
 done
 
 echo "== run paths"
 # An empty entry, or one relative to the program, would let the folder the program is started from,
 # or the one it is copied to, supply the libraries it links.
-for binary in "$built" "$program"; do
+for binary in "$built" "$(dirname "$built")/converter-get" "$program" "$helper"; do
     tags=$(readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)' || true)
     [ -z "$tags" ] || fail "$binary carries a run path: $tags"
 done
