@@ -461,32 +461,32 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك بتاريخ ‏‪%1‬‏، أي قبل أكثر من أسبوعين.</translation>
+        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك بتاريخ ‏‫%1‬‏، أي قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك بتاريخ ‏‪%1‬‏، أي قبل أكثر من أسبوعين.</translation>
+        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك بتاريخ ‏‫%1‬‏، أي قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: يتضمّن الرد سعرًا بتاريخ ‏‪%1‬‏، وهو يوم لم يأتِ بعد.</translation>
+        <translation>تعذّر جلب سعر اليوم: يتضمّن الرد سعرًا بتاريخ ‏‫%1‬‏، وهو يوم لم يأتِ بعد.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: يتضمّن الرد سعرًا بتاريخ ‏‪%1‬‏، وهو يوم لم يأتِ بعد.</translation>
+        <translation>تعذّر جلب أسعار الصرف: يتضمّن الرد سعرًا بتاريخ ‏‫%1‬‏، وهو يوم لم يأتِ بعد.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ‏‪%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
+        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‪%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
+        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
@@ -504,7 +504,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
-        <translation>‏‪%1‬‏: ‏‪%2‬‏</translation>
+        <translation>‏‫%1‬‏: ‏‪%2‬‏</translation>
     </message>
     <message>
         <source>Rates over time</source>
@@ -514,12 +514,12 @@
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
-            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
-            <numerusform>سعر&#xa0;واحد من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
-            <numerusform>سعران من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
-            <numerusform>‏‪%n‬‏&#xa0;أسعار من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
-            <numerusform>‏‪%n‬‏&#xa0;سعرًا من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
-            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‪%1‬‏ إلى ‏‪%2‬‏: الأدنى ‏‪%3‬‏ في ‏‪%4‬‏، والأعلى ‏‪%5‬‏ في ‏‪%6‬‏، والأخير ‏‪%7‬‏ في ‏‪%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>سعر&#xa0;واحد من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>سعران من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;أسعار من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعرًا من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
         </translation>
     </message>
     <message>
@@ -555,17 +555,17 @@
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>السعر بتاريخ ‏‪%1‬‏: ‏‪1‬‏ $ = ‏‪%2‬‏ ₪</translation>
+        <translation>السعر بتاريخ ‏‫%1‬‏: ‏‪1‬‏ $ = ‏‪%2‬‏ ₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>لم يُنشر سعر في ‏‪%1‬‏، يوم %2؛ السعر الساري هو سعر ‏‪%3‬‏: ‏‪1‬‏ $ = ‏‪%4‬‏ ₪.</translation>
+        <translation>لم يُنشر سعر في ‏‫%1‬‏، يوم %2؛ السعر الساري هو سعر ‏‫%3‬‏: ‏‪1‬‏ $ = ‏‪%4‬‏ ₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
         <extracomment>%1 is the day chosen.</extracomment>
-        <translation>لم يُنشر أي سعر في ‏‪%1‬‏ أو قبله.</translation>
+        <translation>لم يُنشر أي سعر في ‏‫%1‬‏ أو قبله.</translation>
     </message>
     <message numerus="yes">
         <source>Fetching the rates of the last %n day(s)…</source>
@@ -581,7 +581,7 @@
     <message>
         <source>Fetching the rates up to %1…</source>
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
-        <translation>جارٍ جلب الأسعار حتى ‏‪%1‬‏…</translation>
+        <translation>جارٍ جلب الأسعار حتى ‏‫%1‬‏…</translation>
     </message>
 </context>
 <context>
@@ -651,17 +651,17 @@ It holds only until the program ends.</source>
     <message>
         <source>European Central Bank reference rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ‏‪%1‬‏</translation>
+        <translation>السعر المرجعي للبنك المركزي الأوروبي بتاريخ ‏‫%1‬‏</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
         <extracomment>%1 is the day the user entered the rate, as 2026-12-12.</extracomment>
-        <translation>أُدخل يدويًا بتاريخ ‏‪%1‬‏</translation>
+        <translation>أُدخل يدويًا بتاريخ ‏‫%1‬‏</translation>
     </message>
     <message>
         <source>Bank of Israel representative rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>السعر التمثيلي لبنك إسرائيل بتاريخ ‏‪%1‬‏</translation>
+        <translation>السعر التمثيلي لبنك إسرائيل بتاريخ ‏‫%1‬‏</translation>
     </message>
 </context>
 <context>

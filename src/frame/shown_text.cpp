@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 QString ShortDateFormat() {
     const QString language = installedLanguage();
     if (language.isEmpty() || language.startsWith(QLatin1String("en")))
@@ -25,7 +27,12 @@ QString ShortDateText(const QDate& day) {
 }
 
 QString PathText(const QString& path) {
-    if (!QGuiApplication::isRightToLeft())
+    // Left to right, only folder names written right to left need setting apart: two of them in
+    // a row would otherwise run together from the right, slash and all.
+    const bool namesRunRightToLeft = std::any_of(path.cbegin(), path.cend(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    if (!QGuiApplication::isRightToLeft() && !namesRunRightToLeft)
         return path;
     // Each name is embedded in its own direction between left-to-right marks, which order it in
     // the path as an isolate would. The isolates themselves (U+2066-2069) are missing from the

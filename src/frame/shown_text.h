@@ -14,6 +14,8 @@ QString ShortDateText(const QDate& day);
 // The pattern ShortDateText writes in, for a field that reads days back.
 QString ShortDateFormat();
 
-// A path to show. Right to left, each folder name is set apart between its slashes, so that names
-// written right to left still stand in the path's own order, left to right.
+// A path to show. Each folder name is set apart between its slashes, so that names written right
+// to left still stand in the path's own order, left to right: always in a right-to-left language,
+// and in a left-to-right one when some name is written right to left (any other path is kept as
+// it is).
 QString PathText(const QString& path);

@@ -1,15 +1,19 @@
 // Days and paths inside the sentences of each language: the day in the language's short form with
-// the program's digits, and a path whose right-to-left folder names keep the path's order.
+// the program's digits, read in the language's order inside a sentence, and a path whose
+// right-to-left folder names keep the path's order.
 
 #include "frame/shown_text.h"
 #include "frame/translations.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
 #include <QTextLayout>
+
+#include <algorithm>
 
 class ShownTextTest : public QObject {
     Q_OBJECT
@@ -18,9 +22,42 @@ private slots:
     void cleanup();
     void writesTheDayInTheLanguagesShortForm_data();
     void writesTheDayInTheLanguagesShortForm();
+    void readsTheDayInTheLanguagesOrder_data();
+    void readsTheDayInTheLanguagesOrder();
     void keepsTheFoldersOfAPathInOrder_data();
     void keepsTheFoldersOfAPathInOrder();
 };
+
+namespace {
+
+// The parts of a line as they stand on it, from the left, the line laid out in the program's
+// direction. Each part is found at its first place in the line.
+QStringList partsFromTheLeft(const QString& text, const QStringList& parts) {
+    QTextLayout layout(text);
+    QTextOption option;
+    option.setTextDirection(QGuiApplication::layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(10000);
+    layout.endLayout();
+    QList<std::pair<qreal, QString>> placed;
+    for (const QString& part : parts) {
+        const int at = text.indexOf(part);
+        if (at < 0)
+            return {};
+        QRectF drawn;
+        for (const QGlyphRun& run : layout.glyphRuns(at, part.size()))
+            drawn |= run.boundingRect();
+        placed.append({drawn.center().x(), part});
+    }
+    std::sort(placed.begin(), placed.end());
+    QStringList fromTheLeft;
+    for (const auto& [middle, part] : placed)
+        fromTheLeft.append(part);
+    return fromTheLeft;
+}
+
+} // namespace
 
 void ShownTextTest::cleanup() {
     installTranslations(QLocale(QLocale::English));
@@ -73,25 +110,27 @@ void ShownTextTest::keepsTheFoldersOfAPathInOrder() {
     const QString message =
         QCoreApplication::translate("RateKeeping", "The currency could not be read from\r\n%1")
             .arg(PathText(path));
-    const QString pathLine = message.section(QLatin1Char('\n'), 1);
-    QVERIFY(!pathLine.isEmpty());
+    QCOMPARE(partsFromTheLeft(message.section(QLatin1Char('\n'), 1), folders), folders);
+}
 
-    QTextLayout layout(pathLine);
-    QTextOption option;
-    option.setTextDirection(QGuiApplication::layoutDirection());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(10000);
-    layout.endLayout();
-    qreal previousMiddle = -1;
-    for (const QString& folder : folders) {
-        const int at = pathLine.indexOf(folder);
-        QVERIFY2(at >= 0, qPrintable(folder));
-        const qreal middle = (line.cursorToX(at) + line.cursorToX(at + folder.size())) / 2;
-        QVERIFY2(middle > previousMiddle, qPrintable(folder + " stands left of the one before"));
-        previousMiddle = middle;
-    }
+void ShownTextTest::readsTheDayInTheLanguagesOrder_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("fromTheLeft");
+    QTest::newRow("en") << "en" << QStringList{"2026", "12", "3"};
+    QTest::newRow("he") << "he" << QStringList{"3", "12", "2026"};
+    QTest::newRow("ru") << "ru" << QStringList{"3", "12", "2026"};
+    // Read from the right, day first, as the rest of the sentence.
+    QTest::newRow("ar") << "ar" << QStringList{"2026", "12", "3"};
+}
+
+// The day as the rate's tooltip gives it, inside its sentence.
+void ShownTextTest::readsTheDayInTheLanguagesOrder() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, fromTheLeft);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    const QString sentence = QCoreApplication::translate("RateOrigin", "Entered by hand on %1")
+                                 .arg(ShortDateText(QDate(2026, 12, 3)));
+    QCOMPARE(partsFromTheLeft(sentence, {"3", "12", "2026"}), fromTheLeft);
 }
 
 QTEST_MAIN(ShownTextTest)
