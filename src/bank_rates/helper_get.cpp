@@ -7,12 +7,32 @@
 #include <QProcess>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Time for the helper to start and to say that its own limit has passed.
 constexpr std::chrono::seconds kHelperGrace{5};
 // Room for the line and the names the helper writes before the body.
 constexpr qsizetype kLargestHeading = 64 + 4096;
+
+// A helper that another user could have put in place, or changed, is not run: the program's
+// folder may be one that others can write, as /tmp is.
+bool trusted(const QString& helper) {
+    if (helper.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    const QFileInfo file(helper);
+    const uint owner = file.ownerId();
+    if (owner != 0 && owner != ::geteuid())
+        return false;
+    if (file.permissions() & (QFile::WriteGroup | QFile::WriteOther))
+        return false;
+#endif
+    return true;
+}
 
 class HelperGet final : public QObject {
 public:
@@ -42,10 +62,10 @@ public:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (m_helper.isEmpty())
-                    end(failed());
-                else
+                if (trusted(m_helper))
                     m_process.start();
+                else
+                    end(failed());
             },
             Qt::QueuedConnection);
     }

@@ -3,7 +3,9 @@
 // The request of network_get.h, made by the program's helper, converter-get, in a process of its
 // own: the program itself never loads Qt Network. The helper is run from one place only: the
 // path fixed when the program was built, for the installed program, and the program's own folder
-// for any other copy; never a folder found by a search or relative to the working folder.
+// for any other copy; never a folder found by a search or relative to the working folder. A
+// helper owned by another user than the one running the program or root, or that others may
+// write, is not run.
 
 #include "bank_rates/network_get.h"
 

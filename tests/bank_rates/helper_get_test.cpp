@@ -1,7 +1,7 @@
 // The request as the program makes it, through its helper: the real helper fetches from a local
-// server; a helper that is missing, fails, crashes, writes what is not an answer, or hangs ends the
-// request with a failure the program can name, never with an answer; and the helper takes nothing
-// but a web address.
+// server; a helper that is missing, fails, crashes, writes what is not an answer, hangs, or that
+// others may write ends the request with a failure the program can name, never with an answer;
+// and the helper takes nothing but a web address.
 
 #include "bank_rates/helper_get.h"
 
@@ -96,6 +96,9 @@ void HelperGetTest::aHelperThatGivesNoAnswerFails_data() {
     QTest::newRow("writes what is not an answer") << script("echo '<html>'");
     QTest::newRow("a whole answer, then fails") << script("printf 'answered 200 0\\n4.2'; exit 1");
     QTest::newRow("says too much") << script("printf 'answered 200 0\\n'; head -c 9000 /dev/zero");
+    const QString shared = script("printf 'answered 200 0\\n3.7'");
+    QFile::setPermissions(shared, QFile::permissions(shared) | QFile::WriteOther);
+    QTest::newRow("others may write it") << shared;
 }
 
 void HelperGetTest::aHelperThatGivesNoAnswerFails() {
