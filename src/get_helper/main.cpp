@@ -48,9 +48,16 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 2;
     }
-    StartNetworkGet(address, std::chrono::milliseconds(*timeLimit), *largestAnswer, &application,
-                    [](const NetworkAnswer& answer) {
-                        QCoreApplication::exit(writeAll(AnswerBytes(answer)) ? 0 : 1);
-                    });
-    return QCoreApplication::exec();
+    int status = 1;
+    QObject* get = StartNetworkGet(address, std::chrono::milliseconds(*timeLimit), *largestAnswer,
+                                   nullptr, [&status](const NetworkAnswer& answer) {
+                                       status = writeAll(AnswerBytes(answer)) ? 0 : 1;
+                                       QCoreApplication::quit();
+                                   });
+    QCoreApplication::exec();
+    // The request, its manager and the thread Qt Network runs it in end while Qt is still whole,
+    // and what they left to be deleted later goes with them.
+    delete get;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
