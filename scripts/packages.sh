@@ -47,9 +47,11 @@ ensure_packages() {
 # Generates those of the system's locales named that are missing, with one run of locale-gen:
 # ensure_locales de_DE he_IL.
 ensure_locales() {
-    local missing=() name
+    local missing=() name available
+    # Read whole: a grep that stops at its match would leave a long list's writer a broken pipe.
+    available=$(locale -a 2>/dev/null || true)
     for name in "$@"; do
-        locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$" || missing+=("$name")
+        grep -qi "^$name\.utf-\?8$" <<<"$available" || missing+=("$name")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()

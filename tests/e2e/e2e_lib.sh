@@ -31,7 +31,12 @@ SANITIZER_ENV=(${ASAN_OPTIONS:+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${LSAN_OPTIONS:+"LS
     ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"})
 
 e2e_cleanup() {
-    local pid
+    local status=$? command=$BASH_COMMAND pid
+    # A command that failed outside any check ended the test through errexit: say which. (77 is
+    # ctest's skip, said by the test itself.)
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -z "${E2E_FAILED:-}" ]; then
+        echo "FAIL: the test ended with status $status at: $command" >&2
+    fi
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$E2E_DIR"
@@ -40,6 +45,7 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    E2E_FAILED=1
     exit 1
 }
 

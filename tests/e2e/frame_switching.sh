@@ -12,8 +12,9 @@ check_desktop_match() {
     local window=$1 class icon
     class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
     [ "$class" = "$wm_class" ] || fail "window class '$class', the desktop entry names '$wm_class'"
-    icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
-    [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window has no icon: $icon"
+    # Read whole: cut short, xprop would die of a broken pipe, failing the test for nothing.
+    icon=$(xprop -id "$window" _NET_WM_ICON)
+    [[ "$icon" == "_NET_WM_ICON(CARDINAL) = "* ]] || fail "the window has no icon: ${icon:0:200}"
 }
 
 start_display
