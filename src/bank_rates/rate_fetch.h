@@ -2,7 +2,8 @@
 
 // Fetching a bank's rates, only when the user asks: the latest rate, or the rates of a span of
 // days. One request at a time, asynchronous, given up after a time limit. The request itself is
-// made by network_get.h; the answer is read by the bank's reader.
+// the one network_get.h describes, made by the program's helper (helper_get.h); the answer is read
+// by the bank's reader.
 
 #include "bank_rates/helper_get.h"
 #include "bank_rates/rate_bank.h"

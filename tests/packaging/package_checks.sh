@@ -36,13 +36,16 @@ program=$root/usr/bin/converter
 helper=$root/usr/libexec/converter/converter-get
 
 echo "== hardening-check"
-for binary in "$program" "$helper"; do
+# The helper calls none of the functions Fortify guards, so it has nothing for Fortify to do.
+for checked in "$program:yes" "$helper:(yes|unknown, no protectable libc functions used)"; do
+    binary=${checked%%:*}
     report=$(hardening-check "$binary" || true)
     echo "$report"
     for protection in "Stack protected" "Fortify Source functions" "Read-only relocations" \
         "Immediate binding"; do
-        # A program that calls none of the functions Fortify guards has nothing for it to do.
-        grep -qE "^ $protection: (yes|unknown, no protectable libc functions used)" <<<"$report" ||
+        answer=yes
+        [ "$protection" != "Fortify Source functions" ] || answer=${checked#*:}
+        grep -qE "^ $protection: ($answer)" <<<"$report" ||
             fail "the packaged $binary lacks: $protection"
     done
 done
