@@ -39,6 +39,8 @@ e2e_cleanup() {
     fi
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    # A test may leave a folder read-only, as an installed program's is.
+    chmod -R u+w "$E2E_DIR" 2>/dev/null || true
     rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT

@@ -35,9 +35,8 @@ done
 
 # An ordinary user, for whom the installed program's folder is read-only, in a desktop session of
 # their own: whoever runs the test, with the folder made read-only as an installed one is, or
-# nobody when that is root, who may write anywhere. The folder is writable again for the cleanup.
+# nobody when that is root, who may write anywhere.
 chmod a-w "$root/usr/bin"
-trap 'chmod u+w "$root/usr/bin"; e2e_cleanup' EXIT
 if [ "$(id -u)" -eq 0 ]; then
     AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody:nogroup "$E2E_HOME" "$E2E_RUNTIME"

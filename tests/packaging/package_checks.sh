@@ -36,19 +36,20 @@ program=$root/usr/bin/converter
 helper=$root/usr/libexec/converter/converter-get
 
 echo "== hardening-check"
-# The helper calls none of the functions Fortify guards, so it has nothing for Fortify to do.
-for checked in "$program:yes" "$helper:(yes|unknown, no protectable libc functions used)"; do
-    binary=${checked%%:*}
-    report=$(hardening-check "$binary" || true)
+# Debian's hardening in a packaged binary, Fortify's answer being one that fortify matches:
+# check_hardening BINARY FORTIFY.
+check_hardening() {
+    local report expected
+    report=$(hardening-check "$1" || true)
     echo "$report"
-    for protection in "Stack protected" "Fortify Source functions" "Read-only relocations" \
-        "Immediate binding"; do
-        answer=yes
-        [ "$protection" != "Fortify Source functions" ] || answer=${checked#*:}
-        grep -qE "^ $protection: ($answer)" <<<"$report" ||
-            fail "the packaged $binary lacks: $protection"
+    for expected in "Stack protected: yes" "Fortify Source functions: $2" \
+        "Read-only relocations: yes" "Immediate binding: yes"; do
+        grep -qE "^ $expected" <<<"$report" || fail "the packaged $1 lacks: ${expected%%:*}"
     done
-done
+}
+check_hardening "$program" yes
+# The helper calls none of the functions Fortify guards, so it has nothing for Fortify to do.
+check_hardening "$helper" "(yes|unknown, no protectable libc functions used)"
 
 echo "== run paths"
 # An empty entry, or one relative to the program, would let the folder the program is started from,
