@@ -201,7 +201,9 @@ wait_program_end() {
 # Waits until the program has ended and checks that it ended cleanly.
 wait_program_exit() {
     wait_program_end
-    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
+    [ "$APP_STATUS" -eq 0 ] ||
+        fail "the program ended with status $APP_STATUS; its standard error:
+$(cat "$APP_ERR")"
 }
 
 keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
