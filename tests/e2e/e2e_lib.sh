@@ -201,9 +201,17 @@ wait_program_end() {
 # Waits until the program has ended and checks that it ended cleanly.
 wait_program_exit() {
     wait_program_end
-    [ "$APP_STATUS" -eq 0 ] ||
-        fail "the program ended with status $APP_STATUS; its standard error:
-$(cat "$APP_ERR")"
+    expect_status_zero
+}
+
+# Fails unless the program, ended, ended with status 0, saying what it wrote to standard error
+# (a sanitizer's report, Qt's warnings) if anything.
+expect_status_zero() {
+    local errors
+    [ "$APP_STATUS" -ne 0 ] || return 0
+    errors=$(cat "$APP_ERR")
+    fail "the program ended with status $APP_STATUS${errors:+; its standard error:
+$errors}"
 }
 
 keys() { xdotool key --delay 60 "$@"; sleep 0.3; }

@@ -50,5 +50,5 @@ wait_clean_exit() {
     grep -vE "$traced" "$APP_ERR" >"$APP_ERR.rest" || true
     mv "$APP_ERR.rest" "$APP_ERR"
     [ ! -s "$APP_ERR" ] || fail "the program wrote to standard error: $(cat "$APP_ERR")"
-    [ "$APP_STATUS" -eq 0 ] || fail "the program ended with status $APP_STATUS"
+    expect_status_zero
 }
