@@ -323,7 +323,13 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
     boi("BoI: an HTML page", "<!DOCTYPE html>\n<html><body>Unavailable</body></html>\n",
         notARateFile);
     boi("BoI: OBS_VALUE missing", replaced(goodBoiAnswer(), "OBS_VALUE", "VALUE"), notARateFile);
-    boi("BoI: a comma decimal", boiAnswer({{day, "\"3,672\""}}), notARateFile);
+    const QString dayAtFault =
+        QStringLiteral("the answer's rate of %1 could not be read").arg(shownDay(bankDay()));
+    boi("BoI: a comma decimal", boiAnswer({{day, "\"3,672\""}}), dayAtFault);
+    boi("BoI: one unreadable rate among others",
+        boiAnswer({{isoDay(bankDay().addDays(-1)), "3.66"}, {day, "abc"}}), dayAtFault);
+    boi("BoI: a day that cannot be read", boiAnswer({{"2026-02-30", "3.672"}}),
+        QStringLiteral("line 2 of the answer could not be read"));
     boi("BoI: a day twice", boiAnswer({{day, "3.672"}, {day, "3.672"}}), notARateFile);
     boi("BoI: the header alone", kBoiHeader, QStringLiteral("the answer held no rate"));
     boi("BoI: dated tomorrow", boiAnswer({{isoDay(tomorrow), "3.672"}}), inTheFuture);
@@ -341,10 +347,19 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
                                          QByteArray::fromStdString(goodBoiAnswer()) +
                                              QByteArray(2 * 1024 * 1024, '\n'),
                                          "Connection: keep-alive\r\nContent-Length: 4194304\r\n")
-                                  << QString() << false << notARateFile;
+                                  << QString() << false
+                                  << QStringLiteral("the answer was too large to be a rate file");
     // The server said yes and sent what cannot be unpacked: it did not arrive whole.
     QTest::newRow("an answer that cannot be unpacked")
         << false << RecordedServer::answer(200, "not gzip at all", "Content-Encoding: gzip\r\n")
+        << QString() << false << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
+    // The server said yes and closed the connection 5,000 bytes short of the length it gave.
+    const QByteArray whole = QByteArray::fromStdString(goodBoiAnswer());
+    QTest::newRow("an answer cut short")
+        << false
+        << RecordedServer::answer(200, whole,
+                                  "Connection: close\r\nContent-Length: " +
+                                      QByteArray::number(whole.size() + 5000) + "\r\n")
         << QString() << false << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
 
     QTest::newRow("HTTP 404") << false << RecordedServer::answer(404, "Not found") << QString()
@@ -373,10 +388,11 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
     refused("a leading space", QStringLiteral(" https://edge.example/rates.csv"));
     refused("a host of 3,000 characters",
             QStringLiteral("https://%1/rates.csv").arg(QString(3000, QLatin1Char('a'))));
-    // Certificates are checked as Qt checks them by default, and no failure is waved through.
+    // Certificates are checked as Qt checks them by default, and no failure is waved through:
+    // one that cannot be verified is said as such, not as a dead network.
     QTest::newRow("a certificate no one vouches for")
         << false << rateAnswer(goodBoiAnswer()) << QString() << true
-        << QStringLiteral("there is no connection to 127.0.0.1");
+        << QStringLiteral("the certificate of 127.0.0.1 could not be verified");
 }
 
 void TodaysRateTest::failuresLeaveTheRateAsItWas() {
