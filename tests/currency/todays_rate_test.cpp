@@ -85,6 +85,8 @@ private slots:
     void aSecondRequestCannotStart();
     void changeWinsOverAFetchAndNotesItsDay();
     void sendsNothingButTheRequest();
+    void theHelperSaysEachFailureAsItIs_data();
+    void theHelperSaysEachFailureAsItIs();
     void switchingOrExitingMidFetchEndsCleanly_data();
     void switchingOrExitingMidFetchEndsCleanly();
     void aClosedWindowTakesNothingThatArrives();
@@ -512,6 +514,48 @@ void TodaysRateTest::sendsNothingButTheRequest() {
                 QCOMPARE(lines[i].mid(lines[i].indexOf(':') + 1).trimmed(), QByteArray("*"));
         }
     }
+}
+
+void TodaysRateTest::theHelperSaysEachFailureAsItIs_data() {
+    QTest::addColumn<bool>("secure");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("problem");
+    const QByteArray whole = QByteArray::fromStdString(goodBoiAnswer());
+    QTest::newRow("an answer cut short")
+        << false
+        << RecordedServer::answer(200, whole,
+                                  "Connection: close\r\nContent-Length: " +
+                                      QByteArray::number(whole.size() + 5000) + "\r\n")
+        << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
+    QTest::newRow("a certificate no one vouches for")
+        << true << rateAnswer(goodBoiAnswer())
+        << QStringLiteral("the certificate of 127.0.0.1 could not be verified");
+    QTest::newRow("a 2 MiB body") << false
+                                  << RecordedServer::answer(200, whole + QByteArray(2 << 20, '\n'))
+                                  << QStringLiteral("the answer was too large to be a rate file");
+}
+
+// The whole program, whose helper makes the request and hands the program what happened.
+void TodaysRateTest::theHelperSaysEachFailureAsItIs() {
+    QFETCH(bool, secure);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, problem);
+    if (secure)
+        m_server = std::make_unique<RecordedServer>(RecordedServer::Scheme::Https);
+    m_server->reply = reply;
+    qputenv("CONVERTER_BOI_URL", m_server->url(kBoiPath).toEncoded());
+    RunningProgram program;
+    program.switcher.SwitchTo(WindowId::Form3);
+    QMainWindow* currency = program.switcher.current();
+    QVERIFY(QTest::qWaitForWindowActive(currency));
+    const int before = program.prompts.messages.size();
+
+    QTest::keyClick(currency, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(program.prompts.messages.size(), before + 1, 40000);
+    QCOMPARE(program.prompts.messages.constLast().text,
+             QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: ") + problem +
+                 QLatin1Char('.'));
+    QCOMPARE(fileBytes(RunningProgram::rateFile()), QByteArray("4.21|"));
 }
 
 void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly_data() {
