@@ -57,6 +57,14 @@ std::string goodBoiAnswer() {
 
 const QString kBoiPath = QStringLiteral("/rates/RER_USD_ILS?format=csv");
 
+// The server says yes and closes the connection 5,000 bytes short of the length it gave.
+QByteArray cutShortAnswer() {
+    const QByteArray whole = QByteArray::fromStdString(goodBoiAnswer());
+    return RecordedServer::answer(
+        200, whole,
+        "Connection: close\r\nContent-Length: " + QByteArray::number(whole.size() + 5000) + "\r\n");
+}
+
 // An address on this machine where nothing listens.
 QUrl closedPort() {
     QTcpServer probe;
@@ -355,14 +363,9 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
     QTest::newRow("an answer that cannot be unpacked")
         << false << RecordedServer::answer(200, "not gzip at all", "Content-Encoding: gzip\r\n")
         << QString() << false << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
-    // The server said yes and closed the connection 5,000 bytes short of the length it gave.
-    const QByteArray whole = QByteArray::fromStdString(goodBoiAnswer());
     QTest::newRow("an answer cut short")
-        << false
-        << RecordedServer::answer(200, whole,
-                                  "Connection: close\r\nContent-Length: " +
-                                      QByteArray::number(whole.size() + 5000) + "\r\n")
-        << QString() << false << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
+        << false << cutShortAnswer() << QString() << false
+        << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
 
     QTest::newRow("HTTP 404") << false << RecordedServer::answer(404, "Not found") << QString()
                               << false << QStringLiteral("the server answered with status 404");
@@ -520,18 +523,16 @@ void TodaysRateTest::theHelperSaysEachFailureAsItIs_data() {
     QTest::addColumn<bool>("secure");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("problem");
-    const QByteArray whole = QByteArray::fromStdString(goodBoiAnswer());
     QTest::newRow("an answer cut short")
-        << false
-        << RecordedServer::answer(200, whole,
-                                  "Connection: close\r\nContent-Length: " +
-                                      QByteArray::number(whole.size() + 5000) + "\r\n")
+        << false << cutShortAnswer()
         << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
     QTest::newRow("a certificate no one vouches for")
         << true << rateAnswer(goodBoiAnswer())
         << QStringLiteral("the certificate of 127.0.0.1 could not be verified");
     QTest::newRow("a 2 MiB body") << false
-                                  << RecordedServer::answer(200, whole + QByteArray(2 << 20, '\n'))
+                                  << RecordedServer::answer(
+                                         200, QByteArray::fromStdString(goodBoiAnswer()) +
+                                                  QByteArray(2 << 20, '\n'))
                                   << QStringLiteral("the answer was too large to be a rate file");
 }
 
