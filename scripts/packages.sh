@@ -10,17 +10,26 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libgl-dev libvulkan-
 PACKAGE_PACKAGES=(dpkg-dev debhelper)
 TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-utils appstream python3 python3-pyatspi at-spi2-core dbus)
 # The package tests: lintian and devscripts' hardening-check judge the package, man-db shows its
-# manual page.
-TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian devscripts man-db)
+# manual page, git lists the clone's files to build it from.
+TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian devscripts man-db git)
 # The Wayland walkthrough: a compositor, Qt's Wayland platform and a client that reads the clipboard.
 TEST_PACKAGES+=(weston qt6-wayland wl-clipboard)
 # The placement test: a window manager, and Pango's Python bindings that measure its title font.
 TEST_PACKAGES+=(openbox gir1.2-pango-1.0)
-# The libFuzzer build of the fuzz preset, and the benchmarks of bench/.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The major version of clang: the one installed, or else the one the system would install.
+clang_major() {
+    local version
+    version=$(clang --version 2>/dev/null | sed -n 's/.*clang version \([0-9]\+\)\..*/\1/p')
+    [ -n "$version" ] ||
+        version=$(apt-cache depends clang 2>/dev/null | sed -n 's/.*Depends: clang-\([0-9]\+\)$/\1/p')
+    echo "${version%%$'\n'*}"
+}
+# The libFuzzer build of the fuzz preset: clang and the runtime of its own version, which holds
+# libFuzzer; and the benchmarks of bench/.
+FUZZ_PACKAGES=(clang "libclang-rt-$(clang_major)-dev")
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb weston qt6-wayland)
-# scripts/screenshots.sh.
-SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick dbus)
+# scripts/screenshots.sh, whose stand-in for the Bank of Israel is a Python script.
+SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick dbus python3)
 
 ensure_packages() {
     local missing=() package
@@ -55,7 +64,13 @@ ensure_locales() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Missing locales: ${missing[*]}; run as root or install sudo." >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
     for name in "${missing[@]}"; do
         "${sudo[@]}" sed -i "s/^# *\($name\.UTF-8 UTF-8\)/\1/" /etc/locale.gen
         grep -q "^$name\.UTF-8 UTF-8" /etc/locale.gen ||

@@ -498,6 +498,44 @@
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود أو تعطّل.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: تعذّر التحقق من شهادة ‏‪%1‬‏.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the certificate of %1 could not be verified.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: تعذّر التحقق من شهادة ‏‪%1‬‏.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer was too large to be a rate file.</source>
+        <translation>تعذّر جلب سعر اليوم: كان الرد أكبر من أن يكون ملف أسعار صرف.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer was too large to be a rate file.</source>
+        <translation>تعذّر جلب أسعار الصرف: كان الرد أكبر من أن يكون ملف أسعار صرف.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer&apos;s rate of %1 could not be read.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: تعذّرت قراءة السعر بتاريخ ‏‫%1‬‏ في الرد.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer&apos;s rate of %1 could not be read.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: تعذّرت قراءة السعر بتاريخ ‏‫%1‬‏ في الرد.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: line %1 of the answer could not be read.</source>
+        <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: تعذّرت قراءة السطر ‏‪%1‬‏ من الرد.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: line %1 of the answer could not be read.</source>
+        <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: تعذّرت قراءة السطر ‏‪%1‬‏ من الرد.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

@@ -490,6 +490,44 @@
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, חסר או שנכשל.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: לא ניתן היה לאמת את תעודת האבטחה של ‏‪%1‬‏.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the certificate of %1 could not be verified.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: לא ניתן היה לאמת את תעודת האבטחה של ‏‪%1‬‏.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer was too large to be a rate file.</source>
+        <translation>לא ניתן היה להביא את שער היום: התשובה הייתה גדולה מכדי להיות קובץ שערים.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer was too large to be a rate file.</source>
+        <translation>לא ניתן היה להביא את השערים: התשובה הייתה גדולה מכדי להיות קובץ שערים.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer&apos;s rate of %1 could not be read.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: לא ניתן היה לקרוא את השער ליום ‏‪%1‬‏ שבתשובה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer&apos;s rate of %1 could not be read.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: לא ניתן היה לקרוא את השער ליום ‏‪%1‬‏ שבתשובה.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: line %1 of the answer could not be read.</source>
+        <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: לא ניתן היה לקרוא את שורה ‏‪%1‬‏ של התשובה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: line %1 of the answer could not be read.</source>
+        <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: לא ניתן היה לקרוא את שורה ‏‪%1‬‏ של התשובה.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

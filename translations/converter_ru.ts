@@ -492,6 +492,44 @@
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>Не удалось получить курсы: %1, часть программы, которая их получает, отсутствует или дала сбой.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Не удалось получить курс на сегодня: сертификат %1 не прошёл проверку.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the certificate of %1 could not be verified.</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Не удалось получить курсы: сертификат %1 не прошёл проверку.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer was too large to be a rate file.</source>
+        <translation>Не удалось получить курс на сегодня: ответ слишком велик для файла курсов.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer was too large to be a rate file.</source>
+        <translation>Не удалось получить курсы: ответ слишком велик для файла курсов.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the answer&apos;s rate of %1 could not be read.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Не удалось получить курс на сегодня: в ответе не читается курс на %1.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the answer&apos;s rate of %1 could not be read.</source>
+        <extracomment>%1 is a date.</extracomment>
+        <translation>Не удалось получить курсы: в ответе не читается курс на %1.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: line %1 of the answer could not be read.</source>
+        <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
+        <translation>Не удалось получить курс на сегодня: в ответе не читается строка %1.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: line %1 of the answer could not be read.</source>
+        <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
+        <translation>Не удалось получить курсы: в ответе не читается строка %1.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

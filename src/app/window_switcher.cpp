@@ -126,8 +126,9 @@ void WindowSwitcher::close(WindowId id) {
     m_windows[slotOf(id)] = nullptr;
     if (window)
         window->close();
-    // The temperature window takes the time window with it.
-    if (id == WindowId::Form1)
+    // The temperature window takes the time window with it, unless that is the window it is
+    // being replaced with.
+    if (id == WindowId::Form1 && m_current != WindowId::Form2)
         close(WindowId::Form2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bank_rates/reader_parts.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <cmath>
@@ -12,48 +13,74 @@ const QLatin1String kSeries("RER_USD_ILS");
 // A multiplier beyond this is not one the bank would give for the dollar.
 constexpr int kLargestMultiplier = 6;
 
-// The fields of one CSV line, or nothing when a quote is left open or stray.
-std::optional<QStringList> fieldsOf(QStringView line) {
+struct Record {
+    // The line the record starts on, counted from 1.
+    qsizetype line;
+    QStringList fields;
+};
+
+// The records of the answer's text, read as RFC 4180 CSV (a quoted field may hold commas, line
+// ends and "" for one quote; records end with CRLF or LF), empty lines left out; or, in badLine,
+// the line where a quote is left open or stray.
+struct Records {
+    std::vector<Record> records;
+    qsizetype badLine = 0;
+};
+
+Records recordsOf(QStringView text) {
+    Records read;
     QStringList fields;
     QString field;
     bool quoted = false;
     bool wasQuoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+    bool begun = false;
+    qsizetype line = 1;
+    qsizetype recordLine = 1;
+    const auto endRecord = [&] {
+        if (begun) {
+            fields.append(std::exchange(field, QString()));
+            read.records.push_back({recordLine, std::exchange(fields, QStringList())});
+        }
+        begun = wasQuoted = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (quoted) {
             if (c != QLatin1Char('"'))
                 field += c;
-            else if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
-                field += line[++i];
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
             else
                 quoted = false;
-        } else if (c == QLatin1Char(',')) {
+            line += c == QLatin1Char('\n');
+            continue;
+        }
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            continue; // the LF that follows ends the record
+        if (c == QLatin1Char('\n')) {
+            endRecord();
+            recordLine = ++line;
+            continue;
+        }
+        begun = true;
+        if (c == QLatin1Char(',')) {
             fields.append(std::exchange(field, QString()));
             wasQuoted = false;
         } else if (c == QLatin1Char('"') && field.isEmpty() && !wasQuoted) {
             quoted = wasQuoted = true;
         } else if (c == QLatin1Char('"') || wasQuoted) {
-            return std::nullopt; // a quote inside a field, or text after a closing one
+            read.badLine = line; // a quote inside a field, or text after a closing one
+            return read;
         } else {
             field += c;
         }
     }
-    if (quoted)
-        return std::nullopt;
-    fields.append(field);
-    return fields;
-}
-
-// The lines of the answer, each without its line end; a last line end ends the last line.
-QStringList linesOf(const QByteArray& answer) {
-    QString text = QString::fromUtf8(answer);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    if (quoted) {
+        read.badLine = recordLine;
+        return read;
+    }
+    endRecord();
+    return read;
 }
 
 // OBS_VALUE shekels for 10^UNIT_MULT dollars, as shekels for one dollar; UNIT_MULT one digit.
@@ -69,28 +96,41 @@ std::optional<double> perDollar(const QString& value, const QString& multiplier)
 
 RateReading ReadBoiRates(const QByteArray& answer, QDate today) {
     using Reason = RateRefusal::Reason;
-    const QStringList lines = linesOf(answer);
-    const std::optional<QStringList> header = fieldsOf(lines.front());
-    if (!header)
+    QString text = QString::fromUtf8(answer);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    const Records read = recordsOf(text);
+    if (read.badLine > 0)
+        return RateReading::RefusedAtLine(read.badLine);
+    if (read.records.empty())
         return RateReading::Refused(Reason::NotARateFile);
-    const qsizetype series = header->indexOf(QLatin1String("SERIES_CODE"));
-    const qsizetype multiplier = header->indexOf(QLatin1String("UNIT_MULT"));
-    const qsizetype period = header->indexOf(QLatin1String("TIME_PERIOD"));
-    const qsizetype value = header->indexOf(QLatin1String("OBS_VALUE"));
+    const QStringList& header = read.records.front().fields;
+    // A column named twice leaves no telling which one the bank meant.
+    if (QSet<QString>(header.begin(), header.end()).size() != header.size())
+        return RateReading::Refused(Reason::NotARateFile);
+    const qsizetype series = header.indexOf(QLatin1String("SERIES_CODE"));
+    const qsizetype multiplier = header.indexOf(QLatin1String("UNIT_MULT"));
+    const qsizetype period = header.indexOf(QLatin1String("TIME_PERIOD"));
+    const qsizetype value = header.indexOf(QLatin1String("OBS_VALUE"));
     if (series < 0 || multiplier < 0 || period < 0 || value < 0)
         return RateReading::Refused(Reason::NotARateFile);
 
     std::vector<std::pair<QDate, double>> perDay;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const std::optional<QStringList> fields = fieldsOf(lines[i]);
-        if (!fields || fields->size() != header->size())
-            return RateReading::Refused(Reason::NotARateFile);
-        if ((*fields)[series] != kSeries)
+    for (auto record = read.records.begin() + 1; record != read.records.end(); ++record) {
+        const QStringList& fields = record->fields;
+        if (fields.size() != header.size())
+            return RateReading::RefusedAtLine(record->line);
+        if (fields[series] != kSeries)
             continue;
-        const std::optional<QDate> day = reader_parts::IsoDay((*fields)[period]);
-        const std::optional<double> rate = perDollar((*fields)[value], (*fields)[multiplier]);
-        if (!day || !rate)
-            return RateReading::Refused(Reason::NotARateFile);
+        const std::optional<QDate> day = reader_parts::IsoDay(fields[period]);
+        if (!day)
+            return RateReading::RefusedAtLine(record->line);
+        // How SDMX writes a day without an observation: no rate that day.
+        if (fields[value].isEmpty())
+            continue;
+        const std::optional<double> rate = perDollar(fields[value], fields[multiplier]);
+        if (!rate)
+            return RateReading::Refused(Reason::NotARateFile, *day);
         perDay.emplace_back(*day, *rate);
     }
     return reader_parts::SeriesOf(std::move(perDay), today);

@@ -54,6 +54,19 @@ const Sentence kBrokenOff = {
     //: %1 is the server's name.
     QT_TRANSLATE_NOOP("RateFetch",
                       "The rates could not be fetched: the answer from %1 did not arrive whole.")};
+const Sentence kUnverified = {
+    //: %1 is the server's name.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the certificate of %1 "
+                                   "could not be verified."),
+    //: %1 is the server's name.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the certificate of %1 could "
+                                   "not be verified.")};
+const Sentence kTooLarge = {
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: the answer was too large to be a rate "
+                      "file."),
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the answer was too large to be "
+                                   "a rate file.")};
 const Sentence kTimedOut = {
     QT_TRANSLATE_N_NOOP("RateFetch",
                         "Today's rate could not be fetched: it took longer than %n second(s)."),
@@ -71,6 +84,21 @@ const Sentence kNotARateFile = {
                       "Today's rate could not be fetched: the answer was not a rate file."),
     QT_TRANSLATE_NOOP("RateFetch",
                       "The rates could not be fetched: the answer was not a rate file.")};
+const Sentence kUnreadableDay = {
+    //: %1 is a date.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: the answer's rate of %1 could not be "
+                      "read."),
+    //: %1 is a date.
+    QT_TRANSLATE_NOOP(
+        "RateFetch", "The rates could not be fetched: the answer's rate of %1 could not be read.")};
+const Sentence kUnreadableLine = {
+    //: %1 is the number of a line of the answer, counted from 1.
+    QT_TRANSLATE_NOOP(
+        "RateFetch", "Today's rate could not be fetched: line %1 of the answer could not be read."),
+    //: %1 is the number of a line of the answer, counted from 1.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: line %1 of the answer could not be read.")};
 const Sentence kNoRates = {
     QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the answer held no rate."),
     QT_TRANSLATE_NOOP("RateFetch",
@@ -115,6 +143,10 @@ QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
         return translated(kind, kRedirectRefused).arg(where);
     case NetworkAnswer::Outcome::BrokenOff:
         return translated(kind, kBrokenOff).arg(where);
+    case NetworkAnswer::Outcome::Unverified:
+        return translated(kind, kUnverified).arg(where);
+    case NetworkAnswer::Outcome::TooLarge:
+        return translated(kind, kTooLarge);
     case NetworkAnswer::Outcome::TimedOut: {
         // A limit of a part of a second is said as the whole second it did not reach.
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(timeLimit).count();
@@ -124,7 +156,6 @@ QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
         return translated(kind, kHelperFailed)
             .arg(PathText(answer.where.isEmpty() ? QStringLiteral("converter-get") : answer.where));
     case NetworkAnswer::Outcome::Answered:
-    case NetworkAnswer::Outcome::TooLarge:
         break;
     }
     return translated(kind, kNotARateFile);
@@ -133,6 +164,10 @@ QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
 QString RefusalProblem(FetchKind kind, const RateRefusal& refusal) {
     switch (refusal.reason) {
     case RateRefusal::Reason::NotARateFile:
+        if (refusal.day.isValid())
+            return translated(kind, kUnreadableDay).arg(ShortDateText(refusal.day));
+        if (refusal.line > 0)
+            return translated(kind, kUnreadableLine).arg(refusal.line);
         break;
     case RateRefusal::Reason::NoRates:
         return translated(kind, kNoRates);

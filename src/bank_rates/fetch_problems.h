@@ -17,9 +17,10 @@ enum class FetchKind { Latest, Span };
 // The address is neither https nor plain http to this machine; it is named as given.
 QString RefusedAddressProblem(FetchKind kind, const QString& address);
 // A request that got no rates: no connection, an error status, a redirect refused, an answer
-// broken off or too large, timeLimit passed, or the helper that makes it failed. address names the
+// broken off or too large, a certificate not verified, timeLimit passed, or the helper that makes
+// it failed. address names the
 // server when the answer does not.
 QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
                        std::chrono::milliseconds timeLimit, const QString& address);
-// An answer the reader refused.
+// An answer the reader refused, naming the day or else the line at fault where the reader did.
 QString RefusalProblem(FetchKind kind, const RateRefusal& refusal);

@@ -7,12 +7,13 @@ namespace {
 
 using Outcome = NetworkAnswer::Outcome;
 
-constexpr std::array<std::pair<Outcome, const char*>, 7> kOutcomeNames{{
+constexpr std::array<std::pair<Outcome, const char*>, 8> kOutcomeNames{{
     {Outcome::Answered, "answered"},
     {Outcome::NoConnection, "no-connection"},
     {Outcome::Status, "status"},
     {Outcome::RedirectRefused, "redirect-refused"},
     {Outcome::BrokenOff, "broken-off"},
+    {Outcome::Unverified, "unverified"},
     {Outcome::TooLarge, "too-large"},
     {Outcome::TimedOut, "timed-out"},
 }};

@@ -55,19 +55,26 @@ private:
         if (!m_reply)
             return; // ended for its size
         const QVariant code = status();
+        const int status = code.toInt();
+        const bool yes = code.isValid() && status >= 200 && status <= 299;
         const QNetworkReply::NetworkError error = m_reply->error();
-        // Qt numbers the failures below ContentAccessDenied for connections that gave no answer;
-        // a status left from a redirect followed before such a failure says nothing.
-        if (error != QNetworkReply::NoError &&
-            (error < QNetworkReply::ContentAccessDenied || !code.isValid()))
-            end({NetworkAnswer::Outcome::NoConnection, 0, m_reply->url().host()});
-        else if (code.toInt() < 200 || code.toInt() > 299)
-            end({NetworkAnswer::Outcome::Status, code.toInt()});
-        // The server said yes, and what came was not all it meant to send.
-        else if (error != QNetworkReply::NoError)
-            end({NetworkAnswer::Outcome::BrokenOff, code.toInt(), m_reply->url().host()});
+        const QString host = m_reply->url().host();
+        if (error == QNetworkReply::NoError)
+            end(yes ? NetworkAnswer{NetworkAnswer::Outcome::Answered, status, QString(),
+                                    std::move(m_body)}
+                    : NetworkAnswer{NetworkAnswer::Outcome::Status, status});
+        // The server said yes, and what came was not all it meant to send: a connection closed
+        // before the length it gave, or a body that cannot be decoded.
+        else if (yes)
+            end({NetworkAnswer::Outcome::BrokenOff, status, host});
+        else if (error == QNetworkReply::SslHandshakeFailedError)
+            end({NetworkAnswer::Outcome::Unverified, 0, host});
+        // No status at all, or only the one of a redirect followed before the failure: nothing
+        // answered.
+        else if (!code.isValid() || (status >= 300 && status <= 399))
+            end({NetworkAnswer::Outcome::NoConnection, 0, host});
         else
-            end({NetworkAnswer::Outcome::Answered, code.toInt(), QString(), std::move(m_body)});
+            end({NetworkAnswer::Outcome::Status, status});
     }
 
     QVariant status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); }

@@ -26,15 +26,19 @@ struct NetworkAnswer {
         RedirectRefused,
         // A 2xx answer that ended before it was whole or could not be decoded.
         BrokenOff,
+        // The server's certificate could not be verified: a wrong clock, or someone in between.
+        Unverified,
+        // The body passed largestAnswer bytes.
         TooLarge,
         TimedOut,
         // The helper that makes the request could not be run, or did not give a whole answer.
         HelperFailed
     };
     Outcome outcome;
-    int status = 0;    // Status: the HTTP status, not 2xx
-    QString where{};   // NoConnection, BrokenOff: the host; RedirectRefused: the address refused;
-                       // HelperFailed: the helper's path
+    int status = 0;  // Status: the HTTP status, not 2xx
+    QString where{}; // NoConnection, BrokenOff, Unverified: the host; RedirectRefused: the address
+                     // refused;
+                     // HelperFailed: the helper's path
     QByteArray body{}; // Answered: the whole body of a 2xx answer
 };
 

@@ -105,7 +105,7 @@ void RateFetch::start(RateBank bank, bool span, QDate from, QDate to) {
 }
 
 void RateFetch::cancel() {
-    m_failing = false;
+    m_delivering = false;
     delete m_get;
     m_get = nullptr;
 }
@@ -121,14 +121,22 @@ QString RateFetch::address() const {
 }
 
 void RateFetch::failSoon(const QString& problem) {
-    m_failing = true;
+    deliverSoon([this, problem] { emit failed(problem); });
+}
+
+// Whoever takes the result may open a box and run its event loop: that happens once control is
+// back in the event loop, never inside the request's own signal. A result given up by cancel(),
+// or left from a request before it, is dropped.
+void RateFetch::deliverSoon(std::function<void()> deliver) {
+    m_delivering = true;
+    const quint64 delivery = ++m_delivery;
     QMetaObject::invokeMethod(
         this,
-        [this, problem] {
-            if (!m_failing)
+        [this, delivery, deliver = std::move(deliver)] {
+            if (!m_delivering || delivery != m_delivery)
                 return;
-            m_failing = false;
-            emit failed(problem);
+            m_delivering = false;
+            deliver();
         },
         Qt::QueuedConnection);
 }
@@ -137,16 +145,14 @@ void RateFetch::answered(const NetworkAnswer& answer) {
     // Called from within the request: it goes once control is back in the event loop.
     m_get->deleteLater();
     m_get = nullptr;
-    if (answer.outcome != NetworkAnswer::Outcome::Answered) {
-        emit failed(NetworkProblem(kind(), answer, m_addresses.timeLimit, QUrl(address()).host()));
-        return;
-    }
+    if (answer.outcome != NetworkAnswer::Outcome::Answered)
+        return failSoon(
+            NetworkProblem(kind(), answer, m_addresses.timeLimit, QUrl(address()).host()));
     const QDate today = QDate::currentDate();
     const RateReading read = m_bank == RateBank::BankOfIsrael ? ReadBoiRates(answer.body, today)
                                                               : ReadEcbRates(answer.body, today);
     const RateReading wanted = m_span ? Within(read, m_from, m_to) : LatestOf(read, today);
-    if (wanted.series)
-        emit fetched(m_bank, *wanted.series);
-    else
-        emit failed(RefusalProblem(kind(), wanted.refusal));
+    if (!wanted.series)
+        return failSoon(RefusalProblem(kind(), wanted.refusal));
+    deliverSoon([this, bank = m_bank, series = *wanted.series] { emit fetched(bank, series); });
 }

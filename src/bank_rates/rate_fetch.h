@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 enum class FetchKind;
 
@@ -46,7 +47,8 @@ public:
     ~RateFetch() override;
 
     // Starts a request for the bank's latest rate, unless one is running. Ends in fetched(), with
-    // one rate, or failed(), never both, and always after the call has returned. A latest rate
+    // one rate, or failed(), never both, always after the call has returned and each from the
+    // event loop itself, never from within the request's own signals. A latest rate
     // more than two weeks old is refused.
     void fetchLatest(RateBank bank);
     // Starts a request for the bank's rates from day from to day to, unless one is running. The
@@ -55,7 +57,7 @@ public:
     void fetchSpan(RateBank bank, QDate from, QDate to);
     // Abandons the running request, if any, without a signal.
     void cancel();
-    bool running() const { return m_get != nullptr || m_failing; }
+    bool running() const { return m_get != nullptr || m_delivering; }
 
 signals:
     // rates: in ascending order of day, each day once, never empty.
@@ -66,13 +68,16 @@ signals:
 private:
     void start(RateBank bank, bool span, QDate from, QDate to);
     void failSoon(const QString& problem);
+    void deliverSoon(std::function<void()> deliver);
     void answered(const NetworkAnswer& answer);
     FetchKind kind() const;
     QString address() const;
 
     RateAddresses m_addresses;
     QObject* m_get = nullptr;
-    bool m_failing = false;
+    // A result waits for the event loop; m_delivery tells the latest from those given up.
+    bool m_delivering = false;
+    quint64 m_delivery = 0;
     // What the running request asks for.
     RateBank m_bank = RateBank::BankOfIsrael;
     bool m_span = false;

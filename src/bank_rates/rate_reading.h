@@ -30,7 +30,8 @@ constexpr int kStalestLatestDays = 14;
 struct RateRefusal {
     enum class Reason {
         // Not the bank's document: another format, cut short, a value in another form, a day
-        // twice, a currency twice in a day, a document type or entities.
+        // twice, a currency twice in a day, a document type or entities. day names the row at
+        // fault when its day could be read, else line (counted from 1) when there is one.
         NotARateFile,
         // Well formed and holding no rate at all, or none within the days asked for.
         NoRates,
@@ -44,6 +45,7 @@ struct RateRefusal {
     Reason reason = Reason::NotARateFile;
     QDate day{};
     double rate = 0;
+    qsizetype line = 0;
 };
 
 struct RateReading {
@@ -54,6 +56,10 @@ struct RateReading {
 
     static RateReading Refused(RateRefusal::Reason reason, QDate day = {}, double rate = 0) {
         return {std::nullopt, {reason, day, rate}};
+    }
+    // Not a rate file, for the row that starts on line, whose day could not be read.
+    static RateReading RefusedAtLine(qsizetype line) {
+        return {std::nullopt, {RateRefusal::Reason::NotARateFile, {}, 0, line}};
     }
 };
 

@@ -3,10 +3,14 @@
 #include "rate_file/native_file.h"
 #include "rate_file/rate_origin.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kChoiceFile[] = "rate-bank.txt";
 const std::string kEcbLine = "ecb\n";
+// What a hand or another system may have left of that line, and still means it.
+const std::string kEcbLines[] = {kEcbLine, "ecb", "ecb\r\n"};
 const std::string kBankOfIsraelLine = "boi\n";
 
 } // namespace
@@ -17,8 +21,9 @@ std::string BankChoicePathBeside(const std::string& ratePath) {
 }
 
 RateBank ReadBankChoice(const std::string& path) {
-    const native_file::FileStart start = native_file::ReadStart(path, kEcbLine.size() + 1);
-    const bool ecb = start.state == native_file::FileStart::State::Read && start.bytes == kEcbLine;
+    const native_file::FileStart start = native_file::ReadStart(path, kEcbLine.size() + 2);
+    const bool ecb = start.state == native_file::FileStart::State::Read &&
+                     std::ranges::find(kEcbLines, start.bytes) != std::end(kEcbLines);
     return ecb ? RateBank::EuropeanCentralBank : RateBank::BankOfIsrael;
 }
 

@@ -11,7 +11,8 @@
 // The bank choice file beside the CC.ini at ratePath.
 std::string BankChoicePathBeside(const std::string& ratePath);
 
-// The Bank of Israel when there is no file or it holds anything else.
+// The European Central Bank when the file holds "ecb", with LF, CRLF or no line end; the Bank of
+// Israel when there is none or it holds anything else.
 RateBank ReadBankChoice(const std::string& path);
 // Replaces the file whole, as CC.ini is replaced. False when it could not be written.
 bool WriteBankChoice(const std::string& path, RateBank bank);

@@ -16,6 +16,8 @@ namespace {
 const char kOriginFile[] = "rate-source.txt";
 // A line longer than any the program writes is not one of them.
 constexpr std::size_t kLongestLine = 64;
+// No rate the program keeps is of a day before the first its rate history offers.
+const QDate kFirstDay(2000, 1, 1);
 
 QString dayText(QDate day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
@@ -67,7 +69,7 @@ std::string OriginPathBeside(const std::string& ratePath) {
     return ratePath.substr(0, slash == std::string::npos ? 0 : slash + 1) + kOriginFile;
 }
 
-std::optional<RateOrigin> ReadRateOrigin(const std::string& path) {
+std::optional<RateOrigin> ReadRateOrigin(const std::string& path, QDate today) {
     const native_file::FileStart start = native_file::ReadStart(path, kLongestLine + 1);
     if (start.state != native_file::FileStart::State::Read || start.bytes.size() > kLongestLine)
         return std::nullopt;
@@ -77,13 +79,15 @@ std::optional<RateOrigin> ReadRateOrigin(const std::string& path) {
     const auto kind = std::ranges::find(kKinds, fields[0], kindWord);
     if (kind == std::end(kKinds))
         return std::nullopt;
-    RateOrigin origin{};
-    origin.kind = *kind;
-    origin.day = QDate::fromString(fields[1], QStringLiteral("yyyy-MM-dd"));
-    if (!origin.day.isValid())
+    const QDate day = QDate::fromString(fields[1], QStringLiteral("yyyy-MM-dd"));
+    if (fields[1].size() != 10 || !day.isValid() || day < kFirstDay || day > today)
         return std::nullopt;
-    origin.rate = currency::ReadRate(toCoreText(fields[2]));
-    return origin;
+    // Only a rate written as the program writes it: anything else could read as some number the
+    // file never meant, 0 for a word among them.
+    const float rate = currency::ReadRate(toCoreText(fields[2]));
+    if (toQtText(numeric::SingleText(rate)) != fields[2])
+        return std::nullopt;
+    return RateOrigin{*kind, day, rate};
 }
 
 bool WriteRateOrigin(const std::string& path, const RateOrigin& origin) {

@@ -34,7 +34,9 @@ QString OriginText(const RateOrigin& origin);
 // The origin file beside the CC.ini at ratePath.
 std::string OriginPathBeside(const std::string& ratePath);
 
-// Nothing when there is no file or it does not hold such a line.
-std::optional<RateOrigin> ReadRateOrigin(const std::string& path);
+// Nothing when there is no file or it does not hold such a line: a day that does not exist, is
+// before 2000 or after today, or a rate not written as SingleText writes it.
+std::optional<RateOrigin> ReadRateOrigin(const std::string& path,
+                                         QDate today = QDate::currentDate());
 // Replaces the file whole, as CC.ini is replaced. False when it could not be written.
 bool WriteRateOrigin(const std::string& path, const RateOrigin& origin);

@@ -1,12 +1,11 @@
 // A window outlives the box it opened: the real message box and prompt, and a View item or File >
 // Exit chosen on the window behind while the box is up, as an assistive technology reaches them
-// through the box's modality.
+// through the box's modality. The currency window fetches from an address where nothing listens.
 
 #include "app/window_switcher.h"
 #include "frame/qt_prompts.h"
 #include "rate_files.h"
 #include "running_program.h"
-#include "when_modal.h"
 
 #include <QAction>
 #include <QDialog>
@@ -15,12 +14,38 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
-enum class Box { ChangePrompt, ErrorBox, FirstRunPrompt };
+enum class Box { ChangePrompt, ErrorBox, FirstRunPrompt, FetchErrorBox };
+
+// Runs action on the modal dialog once it is up, from inside its own event loop: at once for a box
+// opened by the action that asks for it, later for one that waits for an answer from elsewhere.
+void whenModalUp(std::function<void(QWidget*)> action) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->deleteLater();
+            poll->stop();
+            action(modal);
+        }
+    });
+    poll->start(10);
+}
+
+// An address on this machine where nothing listens.
+QByteArray closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return "http://127.0.0.1:" + QByteArray::number(port) + "/rates.csv";
+}
 
 } // namespace
 
@@ -38,6 +63,7 @@ private slots:
 
 void BoxLifetimeTest::cleanup() {
     QFile::remove(RunningProgram::rateFile());
+    qunsetenv("CONVERTER_BOI_URL");
 }
 
 void BoxLifetimeTest::aWindowOutlivesItsBox_data() {
@@ -55,6 +81,12 @@ void BoxLifetimeTest::aWindowOutlivesItsBox_data() {
     QTest::newRow("Change prompt, Exit") << Box::ChangePrompt << "mnuExit" << QString() << kept;
     QTest::newRow("error box, View") << Box::ErrorBox << "mnuNTC" << time << kept;
     QTest::newRow("error box, Exit") << Box::ErrorBox << "mnuExit" << QString() << kept;
+    // The box that says why today's rate could not be fetched opens when the fetch ends, from the
+    // event loop: the window behind goes only once it has returned.
+    QTest::newRow("Today's Rate error box, View")
+        << Box::FetchErrorBox << "mnuTC" << temperature << kept;
+    QTest::newRow("Today's Rate error box, Exit")
+        << Box::FetchErrorBox << "mnuExit" << QString() << kept;
     // The temperature window is still on screen while the currency window, opening, asks.
     QTest::newRow("first-run prompt, View")
         << Box::FirstRunPrompt << "mnuNTC" << time << QByteArray("9|");
@@ -69,6 +101,7 @@ void BoxLifetimeTest::aWindowOutlivesItsBox() {
     QFETCH(QByteArray, rateAfter);
 
     QFile::remove(RunningProgram::rateFile());
+    qputenv("CONVERTER_BOI_URL", closedPort());
     if (box != Box::FirstRunPrompt)
         writeFile(RunningProgram::rateFile(), "4.21|");
     QtPrompts prompts;
@@ -81,7 +114,7 @@ void BoxLifetimeTest::aWindowOutlivesItsBox() {
     QVERIFY(QTest::qWaitForWindowActive(behind));
 
     bool wasUp = false;
-    whenModal([&](QWidget* modal) {
+    whenModalUp([&](QWidget* modal) {
         wasUp = true;
         if (auto* field = modal->findChild<QLineEdit*>())
             field->setText(QStringLiteral("9"));
@@ -102,8 +135,11 @@ void BoxLifetimeTest::aWindowOutlivesItsBox() {
     case Box::FirstRunPrompt:
         switcher.SwitchTo(WindowId::Form3);
         break;
+    case Box::FetchErrorBox:
+        behind->findChild<QAction*>(QStringLiteral("mnuTR"))->trigger();
+        break;
     }
-    QVERIFY(wasUp);
+    QTRY_VERIFY_WITH_TIMEOUT(wasUp, 30000);
 
     if (shownAfter.isEmpty()) {
         QTRY_COMPARE(ended.count(), 1);

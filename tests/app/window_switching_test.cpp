@@ -3,6 +3,7 @@
 #include "running_program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(WindowId)
@@ -224,6 +226,16 @@ void WindowSwitchingTest::viewShortcutsReplaceTheWindow() {
     QPointer<QMainWindow> previous = start;
     QTest::keyClick(start, Qt::Key(key), Qt::ControlModifier);
 
+    // Built once: a copy built and closed unseen would have run its opening for nothing, and any
+    // question it asks there twice. A window closed is deleted only once the event loop turns, so
+    // every window the switch built is still here.
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    QCOMPARE(std::ranges::count_if(topLevels,
+                                   [&](const QWidget* window) {
+                                       return qobject_cast<const QMainWindow*>(window) &&
+                                              window->windowTitle() == caption;
+                                   }),
+             1);
     QMainWindow* now = m_program->switcher.current();
     QVERIFY(now);
     QCOMPARE(now->windowTitle(), caption);

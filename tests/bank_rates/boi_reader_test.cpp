@@ -74,6 +74,25 @@ TEST(ReadBoiRates, GivesShekelsPerDollarByDay) {
         {"at the band's ends",
          boiAnswer({{"2026-12-09", "0.1"}, {"2026-12-10", "100"}}),
          {{{2026, 12, 9}, 0.1f}, {thursday, 100.0f}}},
+        // What CSV writers other than the bank's own documentation leave: empty lines anywhere.
+        {"two line ends at the end", good() + "\n", {{thursday, 3.672f}}},
+        {"two CRLF at the end",
+         "\xEF\xBB\xBF" + replaced(good() + "\n", "\n", "\r\n"),
+         {{thursday, 3.672f}}},
+        {"empty lines before the header and between rows",
+         "\n" + kBoiHeader + "\n" + boiLine("2026-12-09", "3.66") + "\r\n\n" +
+             boiLine("2026-12-10", "3.672"),
+         {{{2026, 12, 9}, 3.66f}, {thursday, 3.672f}}},
+        {"a line break inside a quoted comment",
+         replaced(good(), ",0,,", ",0,\"revised\nafter the close,\r\nonce\","),
+         {{thursday, 3.672f}}},
+        // SDMX writes a day without an observation with an empty value: that day has no rate.
+        {"an empty OBS_VALUE among days",
+         boiAnswer({{"2026-12-08", "3.65"}, {"2026-12-09", ""}, {"2026-12-10", "3.672"}}),
+         {{{2026, 12, 8}, 3.65f}, {thursday, 3.672f}}},
+        {"a quoted empty OBS_VALUE",
+         boiAnswer({{"2026-12-09", "\"\""}, {"2026-12-10", "3.672"}}),
+         {{thursday, 3.672f}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -88,46 +107,67 @@ TEST(ReadBoiRates, RefusesTheWholeAnswerAndSaysWhy) {
         Reason reason;
         QDate day = {};
         double rate = 0;
+        qsizetype line = 0;
     };
     const std::string header = kBoiHeader;
+    const QDate thursday(2026, 12, 10);
+    // A row whose day reads is named by its day; any other by the line it starts on.
+    const auto dayAtFault = [&](const char* name, const std::string& answer) {
+        return Row{name, answer, Reason::NotARateFile, thursday};
+    };
+    const auto lineAtFault = [](const char* name, const std::string& answer, qsizetype line) {
+        return Row{name, answer, Reason::NotARateFile, {}, 0, line};
+    };
     const Row rows[] = {
         {"SERIES_CODE missing", replaced(good(), "SERIES_CODE", "SERIES"), Reason::NotARateFile},
         {"UNIT_MULT missing", replaced(good(), "UNIT_MULT", "UNIT"), Reason::NotARateFile},
         {"TIME_PERIOD missing", replaced(good(), "TIME_PERIOD", "PERIOD"), Reason::NotARateFile},
         {"OBS_VALUE missing", replaced(good(), "OBS_VALUE", "VALUE"), Reason::NotARateFile},
-        {"a comma decimal", boiAnswer({{"2026-12-10", "3,672"}}), Reason::NotARateFile},
-        {"a quoted comma decimal", boiAnswer({{"2026-12-10", "\"3,672\""}}), Reason::NotARateFile},
+        // Which of the two the bank meant cannot be told.
+        {"OBS_VALUE named twice", replaced(good(), "COMMENTS", "OBS_VALUE"), Reason::NotARateFile},
+        {"another column named twice", replaced(good(), "COMMENTS", "FREQ"), Reason::NotARateFile},
+        lineAtFault("a comma decimal", boiAnswer({{"2026-12-10", "3,672"}}), 2),
+        dayAtFault("a quoted comma decimal", boiAnswer({{"2026-12-10", "\"3,672\""}})),
         {"a day twice", boiAnswer({{"2026-12-10", "3.672"}, {"2026-12-10", "3.672"}}),
          Reason::NotARateFile},
-        {"a day in another form", boiAnswer({{"10/12/2026", "3.672"}}), Reason::NotARateFile},
-        {"a day with a time", boiAnswer({{"2026-12-10T00:00", "3.672"}}), Reason::NotARateFile},
-        {"a month, not a day", boiAnswer({{"2026-12", "3.672"}}), Reason::NotARateFile},
-        {"no such day", boiAnswer({{"2026-02-30", "3.672"}}), Reason::NotARateFile},
-        {"a sign", boiAnswer({{"2026-12-10", "+3.672"}}), Reason::NotARateFile},
-        {"an exponent", boiAnswer({{"2026-12-10", "3.672e0"}}), Reason::NotARateFile},
-        {"a rate of 0", boiAnswer({{"2026-12-10", "0"}}), Reason::NotARateFile},
-        {"no rate", boiAnswer({{"2026-12-10", ""}}), Reason::NotARateFile},
-        {"blanks around", boiAnswer({{"2026-12-10", " 3.672"}}), Reason::NotARateFile},
-        {"a number beyond any double", boiAnswer({{"2026-12-10", std::string(400, '9')}}),
-         Reason::NotARateFile},
-        {"a multiplier it cannot apply", header + boiLine("2026-12-10", "3672", "3.5"),
-         Reason::NotARateFile},
-        {"a negative multiplier", header + boiLine("2026-12-10", "0.3672", "-1"),
-         Reason::NotARateFile},
-        {"a huge multiplier", header + boiLine("2026-12-10", "3.672", "400"), Reason::NotARateFile},
-        {"a line short of a field", good() + "RER_USD_ILS,D,USD\n", Reason::NotARateFile},
-        {"a line with a field more", replaced(good(), ",YP\n", ",YP,more\n"), Reason::NotARateFile},
-        {"a quote left open", replaced(good(), ",3.672,", ",\"3.672,"), Reason::NotARateFile},
-        {"a stray quote", replaced(good(), ",3.672,", ",3.6\"72,"), Reason::NotARateFile},
-        {"truncated in its line", good().substr(0, good().size() - 10), Reason::NotARateFile},
+        lineAtFault("a day in another form", boiAnswer({{"10/12/2026", "3.672"}}), 2),
+        lineAtFault("a day with a time", boiAnswer({{"2026-12-10T00:00", "3.672"}}), 2),
+        lineAtFault("a month, not a day", boiAnswer({{"2026-12", "3.672"}}), 2),
+        lineAtFault("no such day", boiAnswer({{"2026-02-30", "3.672"}}), 2),
+        // Empty lines and a quoted line break count as the lines they are.
+        lineAtFault("an empty day after empty lines and a comment of two lines",
+                    "\n" + header + "\r\n" +
+                        replaced(boiLine("2026-12-09", "3.66"), ",0,,", ",0,\"a\nb\",") +
+                        boiLine("", "3.672"),
+                    6),
+        dayAtFault("a sign", boiAnswer({{"2026-12-10", "+3.672"}})),
+        dayAtFault("an exponent", boiAnswer({{"2026-12-10", "3.672e0"}})),
+        dayAtFault("a rate of 0", boiAnswer({{"2026-12-10", "0"}})),
+        dayAtFault("a rate of NaN", boiAnswer({{"2026-12-10", "NaN"}})),
+        dayAtFault("blanks around", boiAnswer({{"2026-12-10", " 3.672"}})),
+        dayAtFault("a number beyond any double",
+                   boiAnswer({{"2026-12-10", std::string(400, '9')}})),
+        dayAtFault("a multiplier it cannot apply", header + boiLine("2026-12-10", "3672", "3.5")),
+        dayAtFault("a negative multiplier", header + boiLine("2026-12-10", "0.3672", "-1")),
+        dayAtFault("a huge multiplier", header + boiLine("2026-12-10", "3.672", "400")),
+        dayAtFault("one bad row among good ones",
+                   boiAnswer({{"2026-12-09", "3.66"}, {"2026-12-10", "abc"}})),
+        lineAtFault("a line short of a field", good() + "RER_USD_ILS,D,USD\n", 3),
+        lineAtFault("a line with a field more", replaced(good(), ",YP\n", ",YP,more\n"), 2),
+        lineAtFault("a quote left open", replaced(good(), ",3.672,", ",\"3.672,"), 2),
+        lineAtFault("a stray quote", replaced(good(), ",3.672,", ",3.6\"72,"), 2),
+        lineAtFault("text after a closing quote", replaced(good(), ",3.672,", ",\"3.6\"72,"), 2),
+        lineAtFault("truncated in its line", good().substr(0, good().size() - 10), 2),
         {"an HTML page",
          "<!DOCTYPE html>\n<html><head><title>Service unavailable</title></head></html>\n",
          Reason::NotARateFile},
         {"empty", "", Reason::NotARateFile},
-        {"not UTF-8 where it counts", boiAnswer({{"2026-12-10", "3.6\xFF"}}), Reason::NotARateFile},
+        {"empty lines only", "\n\r\n\n", Reason::NotARateFile},
+        dayAtFault("not UTF-8 where it counts", boiAnswer({{"2026-12-10", "3.6\xFF"}})),
         {"the header alone", header, Reason::NoRates},
         {"other series only", header + boiLine("2026-12-10", "4.01", "0", "RER_EUR_ILS"),
          Reason::NoRates},
+        {"no observation at all", boiAnswer({{"2026-12-10", ""}}), Reason::NoRates},
         {"dated tomorrow",
          boiAnswer({{"2026-12-10", "3.672"}, {"2026-12-13", "3.7"}}),
          Reason::InTheFuture,
@@ -154,7 +194,7 @@ TEST(ReadBoiRates, RefusesTheWholeAnswerAndSaysWhy) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ExpectRefusal(read(row.answer), row.reason, row.day, row.rate);
+        ExpectRefusal(read(row.answer), row.reason, row.day, row.rate, row.line);
     }
 }
 

@@ -21,6 +21,7 @@ TEST(NetworkAnswerBytes, EveryOutcomeComesBackAsItWent) {
         {Outcome::Status, 404},
         {Outcome::RedirectRefused, 301, QStringLiteral("http://bank.example/שער")},
         {Outcome::BrokenOff, 200, QStringLiteral("edge.example")},
+        {Outcome::Unverified, 0, QStringLiteral("edge.example")},
         {Outcome::TooLarge},
         {Outcome::TimedOut},
     };

@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -28,7 +29,29 @@ std::string isoDay(QDate day) {
     return day.toString(Qt::ISODate).toStdString();
 }
 
+// A request that answers from the event loop with answerGiven, as a request's own signal would,
+// and notes when its callback has returned; afterAnswer runs inside that callback once the fetch
+// has had the answer.
+NetworkAnswer answerGiven{NetworkAnswer::Outcome::Status, 503};
+bool answerReturned = false;
+std::function<void()> afterAnswer;
+
+QObject* answeringGet(const QUrl&, std::chrono::milliseconds, qsizetype, QObject* parent,
+                      std::function<void(const NetworkAnswer&)> done) {
+    auto* request = new QObject(parent);
+    QTimer::singleShot(0, request, [done = std::move(done)] {
+        answerReturned = false;
+        done(answerGiven);
+        if (afterAnswer)
+            afterAnswer();
+        answerReturned = true;
+    });
+    return request;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(NetworkAnswer)
 
 class RateFetchTest : public QObject {
     Q_OBJECT
@@ -41,6 +64,8 @@ private slots:
     void failuresSpeakOfTheRates_data();
     void failuresSpeakOfTheRates();
     void aMissingHelperIsNamed();
+    void resultsComeFromTheEventLoop_data();
+    void resultsComeFromTheEventLoop();
     void oneRequestAtATime();
     void nothingArrivesAfterCancel();
     void nothingArrivesOnceGone();
@@ -120,6 +145,12 @@ void RateFetchTest::failuresSpeakOfTheRates_data() {
         << answer(boiAnswer({})) << QStringLiteral("the bank published no rate in those days");
     QTest::newRow("HTTP 503") << RecordedServer::answer(503, "Busy")
                               << QStringLiteral("the server answered with status 503");
+    QTest::newRow("a day that cannot be read")
+        << answer(boiAnswer({{isoDay(kToday.addDays(-2)), "3.66"}, {"yesterday", "3.672"}}))
+        << QStringLiteral("line 3 of the answer could not be read");
+    QTest::newRow("an answer cut short")
+        << RecordedServer::answer(200, "SERIES_CODE,", "Content-Length: 100\r\n")
+        << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
 }
 
 void RateFetchTest::failuresSpeakOfTheRates() {
@@ -150,6 +181,48 @@ void RateFetchTest::aMissingHelperIsNamed() {
                             "program that fetches rates, is missing or failed.")
                  .arg(QCoreApplication::applicationDirPath()));
     QCOMPARE(m_server->requests.size(), 0);
+}
+
+void RateFetchTest::resultsComeFromTheEventLoop_data() {
+    QTest::addColumn<NetworkAnswer>("given");
+    QTest::addColumn<bool>("fetches");
+    QTest::newRow("rates") << NetworkAnswer{NetworkAnswer::Outcome::Answered,
+                                            200,
+                                            {},
+                                            QByteArray::fromStdString(
+                                                boiAnswer({{isoDay(kToday), "3.672"}}))}
+                           << true;
+    QTest::newRow("a failure") << NetworkAnswer{NetworkAnswer::Outcome::Status, 503} << false;
+}
+
+// Whoever takes the result may open a box with an event loop of its own: never inside the
+// request's signal, and a fetch cancelled there gives nothing.
+void RateFetchTest::resultsComeFromTheEventLoop() {
+    QFETCH(NetworkAnswer, given);
+    QFETCH(bool, fetches);
+    answerGiven = given;
+    RateFetch rates(RateAddresses{
+        m_server->url(QStringLiteral("/rates?format=csv")).toString(), {}, {}, 30s, answeringGet});
+    QStringList results;
+    const auto note = [&](const char* result) {
+        results << QLatin1String(result) + (answerReturned ? "" : " inside the request");
+    };
+    connect(&rates, &RateFetch::fetched, this, [&] { note("fetched"); });
+    connect(&rates, &RateFetch::failed, this, [&] { note("failed"); });
+
+    rates.fetchLatest(RateBank::BankOfIsrael);
+    QTRY_COMPARE(results.size(), 1);
+    QCOMPARE(results, QStringList{QLatin1String(fetches ? "fetched" : "failed")});
+    QVERIFY(!rates.running());
+
+    answerReturned = false;
+    afterAnswer = [&rates] { rates.cancel(); };
+    rates.fetchLatest(RateBank::BankOfIsrael);
+    QTRY_VERIFY(answerReturned);
+    afterAnswer = nullptr;
+    QCoreApplication::processEvents();
+    QCOMPARE(results.size(), 1);
+    QVERIFY(!rates.running());
 }
 
 void RateFetchTest::oneRequestAtATime() {

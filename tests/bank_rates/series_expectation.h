@@ -24,11 +24,12 @@ inline void ExpectSeries(const RateReading& reading, const Days& days) {
     }
 }
 
-// The reading refused the answer for reason, naming day and rate.
+// The reading refused the answer for reason, naming day, rate and line.
 inline void ExpectRefusal(const RateReading& reading, RateRefusal::Reason reason, QDate day,
-                          double rate) {
+                          double rate, qsizetype line = 0) {
     ASSERT_FALSE(reading.series.has_value());
     EXPECT_EQ(reading.refusal.reason, reason);
     EXPECT_EQ(reading.refusal.day, day);
     EXPECT_DOUBLE_EQ(reading.refusal.rate, rate);
+    EXPECT_EQ(reading.refusal.line, line);
 }

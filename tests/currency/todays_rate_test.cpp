@@ -57,6 +57,14 @@ std::string goodBoiAnswer() {
 
 const QString kBoiPath = QStringLiteral("/rates/RER_USD_ILS?format=csv");
 
+// The server says yes and closes the connection 5,000 bytes short of the length it gave.
+QByteArray cutShortAnswer() {
+    const QByteArray whole = QByteArray::fromStdString(goodBoiAnswer());
+    return RecordedServer::answer(
+        200, whole,
+        "Connection: close\r\nContent-Length: " + QByteArray::number(whole.size() + 5000) + "\r\n");
+}
+
 // An address on this machine where nothing listens.
 QUrl closedPort() {
     QTcpServer probe;
@@ -85,6 +93,8 @@ private slots:
     void aSecondRequestCannotStart();
     void changeWinsOverAFetchAndNotesItsDay();
     void sendsNothingButTheRequest();
+    void theHelperSaysEachFailureAsItIs_data();
+    void theHelperSaysEachFailureAsItIs();
     void switchingOrExitingMidFetchEndsCleanly_data();
     void switchingOrExitingMidFetchEndsCleanly();
     void aClosedWindowTakesNothingThatArrives();
@@ -323,7 +333,13 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
     boi("BoI: an HTML page", "<!DOCTYPE html>\n<html><body>Unavailable</body></html>\n",
         notARateFile);
     boi("BoI: OBS_VALUE missing", replaced(goodBoiAnswer(), "OBS_VALUE", "VALUE"), notARateFile);
-    boi("BoI: a comma decimal", boiAnswer({{day, "\"3,672\""}}), notARateFile);
+    const QString dayAtFault =
+        QStringLiteral("the answer's rate of %1 could not be read").arg(shownDay(bankDay()));
+    boi("BoI: a comma decimal", boiAnswer({{day, "\"3,672\""}}), dayAtFault);
+    boi("BoI: one unreadable rate among others",
+        boiAnswer({{isoDay(bankDay().addDays(-1)), "3.66"}, {day, "abc"}}), dayAtFault);
+    boi("BoI: a day that cannot be read", boiAnswer({{"2026-02-30", "3.672"}}),
+        QStringLiteral("line 2 of the answer could not be read"));
     boi("BoI: a day twice", boiAnswer({{day, "3.672"}, {day, "3.672"}}), notARateFile);
     boi("BoI: the header alone", kBoiHeader, QStringLiteral("the answer held no rate"));
     boi("BoI: dated tomorrow", boiAnswer({{isoDay(tomorrow), "3.672"}}), inTheFuture);
@@ -341,11 +357,15 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
                                          QByteArray::fromStdString(goodBoiAnswer()) +
                                              QByteArray(2 * 1024 * 1024, '\n'),
                                          "Connection: keep-alive\r\nContent-Length: 4194304\r\n")
-                                  << QString() << false << notARateFile;
+                                  << QString() << false
+                                  << QStringLiteral("the answer was too large to be a rate file");
     // The server said yes and sent what cannot be unpacked: it did not arrive whole.
     QTest::newRow("an answer that cannot be unpacked")
         << false << RecordedServer::answer(200, "not gzip at all", "Content-Encoding: gzip\r\n")
         << QString() << false << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
+    QTest::newRow("an answer cut short")
+        << false << cutShortAnswer() << QString() << false
+        << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
 
     QTest::newRow("HTTP 404") << false << RecordedServer::answer(404, "Not found") << QString()
                               << false << QStringLiteral("the server answered with status 404");
@@ -373,10 +393,11 @@ void TodaysRateTest::failuresLeaveTheRateAsItWas_data() {
     refused("a leading space", QStringLiteral(" https://edge.example/rates.csv"));
     refused("a host of 3,000 characters",
             QStringLiteral("https://%1/rates.csv").arg(QString(3000, QLatin1Char('a'))));
-    // Certificates are checked as Qt checks them by default, and no failure is waved through.
+    // Certificates are checked as Qt checks them by default, and no failure is waved through:
+    // one that cannot be verified is said as such, not as a dead network.
     QTest::newRow("a certificate no one vouches for")
         << false << rateAnswer(goodBoiAnswer()) << QString() << true
-        << QStringLiteral("there is no connection to 127.0.0.1");
+        << QStringLiteral("the certificate of 127.0.0.1 could not be verified");
 }
 
 void TodaysRateTest::failuresLeaveTheRateAsItWas() {
@@ -496,6 +517,46 @@ void TodaysRateTest::sendsNothingButTheRequest() {
                 QCOMPARE(lines[i].mid(lines[i].indexOf(':') + 1).trimmed(), QByteArray("*"));
         }
     }
+}
+
+void TodaysRateTest::theHelperSaysEachFailureAsItIs_data() {
+    QTest::addColumn<bool>("secure");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("an answer cut short")
+        << false << cutShortAnswer()
+        << QStringLiteral("the answer from 127.0.0.1 did not arrive whole");
+    QTest::newRow("a certificate no one vouches for")
+        << true << rateAnswer(goodBoiAnswer())
+        << QStringLiteral("the certificate of 127.0.0.1 could not be verified");
+    QTest::newRow("a 2 MiB body") << false
+                                  << RecordedServer::answer(
+                                         200, QByteArray::fromStdString(goodBoiAnswer()) +
+                                                  QByteArray(2 << 20, '\n'))
+                                  << QStringLiteral("the answer was too large to be a rate file");
+}
+
+// The whole program, whose helper makes the request and hands the program what happened.
+void TodaysRateTest::theHelperSaysEachFailureAsItIs() {
+    QFETCH(bool, secure);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, problem);
+    if (secure)
+        m_server = std::make_unique<RecordedServer>(RecordedServer::Scheme::Https);
+    m_server->reply = reply;
+    qputenv("CONVERTER_BOI_URL", m_server->url(kBoiPath).toEncoded());
+    RunningProgram program;
+    program.switcher.SwitchTo(WindowId::Form3);
+    QMainWindow* currency = program.switcher.current();
+    QVERIFY(QTest::qWaitForWindowActive(currency));
+    const int before = program.prompts.messages.size();
+
+    QTest::keyClick(currency, Qt::Key_R, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(program.prompts.messages.size(), before + 1, 40000);
+    QCOMPARE(program.prompts.messages.constLast().text,
+             QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: ") + problem +
+                 QLatin1Char('.'));
+    QCOMPARE(fileBytes(RunningProgram::rateFile()), QByteArray("4.21|"));
 }
 
 void TodaysRateTest::switchingOrExitingMidFetchEndsCleanly_data() {

@@ -9,10 +9,16 @@ source_dir=$1 out=$2
 rm -rf "$out"
 mkdir -p "$out/converter"
 # The clone's files, committed or not, without what git ignores (the build folders among them); a
-# file deleted but not yet committed is left out.
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) |
-    tar -xf - -C "$out/converter"
+# file deleted but not yet committed is left out. A tree that is no clone, as a source tarball
+# unpacked, is taken whole but for what its .gitignore names, read by tar without git.
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+        (cd "$source_dir" && tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) |
+        tar -xf - -C "$out/converter"
+else
+    tar -C "$source_dir" --exclude-vcs --exclude-vcs-ignores --exclude=./build\* -cf - . |
+        tar -xf - -C "$out/converter"
+fi
 
 cd "$out"
 dpkg-source --build converter >"$out/source.log" 2>&1 || {

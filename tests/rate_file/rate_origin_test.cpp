@@ -14,6 +14,12 @@
 
 Q_DECLARE_METATYPE(RateOrigin::Kind)
 
+namespace {
+
+const QDate kToday(2026, 12, 13);
+
+} // namespace
+
 class RateOriginTest : public QObject {
     Q_OBJECT
 private slots:
@@ -65,6 +71,28 @@ void RateOriginTest::readsTheLinesWritten_data() {
                                     << RateOrigin::Kind::ByHand << QDate() << 0.0f;
     QTest::newRow("another date form") << QByteArray("boi 11.12.2026 3.672\n") << false
                                        << RateOrigin::Kind::ByHand << QDate() << 0.0f;
+    QTest::newRow("CRLF") << QByteArray("boi 2026-12-11 3.672\r\n") << true
+                          << RateOrigin::Kind::BankOfIsrael << QDate(2026, 12, 11) << 3.672f;
+    QTest::newRow("today") << QByteArray("hand 2026-12-13 3.9\n") << true
+                           << RateOrigin::Kind::ByHand << kToday << 3.9f;
+    QTest::newRow("the first day")
+        << QByteArray("boi 2000-01-01 4.0225\n") << true << RateOrigin::Kind::BankOfIsrael
+        << QDate(2000, 1, 1) << 4.0225f;
+    // An origin the rate cannot have: the tooltip would claim it.
+    const auto refused = [](const char* name, const char* line) {
+        QTest::newRow(name) << QByteArray(line) << false << RateOrigin::Kind::ByHand << QDate()
+                            << 0.0f;
+    };
+    refused("tomorrow", "boi 2026-12-14 3.672\n");
+    refused("the last day there is", "boi 9999-12-31 4.21\n");
+    refused("the first day there is", "hand 0001-01-01 4.21\n");
+    refused("a day before 2000", "ecb 1999-12-31 3.6\n");
+    refused("a day with a sign", "ecb +026-12-11 3.6\n");
+    // "banana" reads as 0, which a CC.ini of "0|" would match.
+    refused("a word for a rate", "ecb 2026-12-11 banana\n");
+    refused("an exponent", "boi 2026-12-11 421E-2\n");
+    refused("more digits than a Single keeps", "boi 2026-12-11 4.2100000001\n");
+    refused("no rate", "boi 2026-12-11\n");
 }
 
 void RateOriginTest::readsTheLinesWritten() {
@@ -75,7 +103,7 @@ void RateOriginTest::readsTheLinesWritten() {
     QFETCH(float, rate);
     write("rate-source.txt", line);
 
-    const std::optional<RateOrigin> origin = ReadRateOrigin(path("rate-source.txt"));
+    const std::optional<RateOrigin> origin = ReadRateOrigin(path("rate-source.txt"), kToday);
     QCOMPARE(origin.has_value(), read);
     if (!origin)
         return;
@@ -131,8 +159,15 @@ void RateOriginTest::keepsTheBankChosen() {
     QCOMPARE(ReadBankChoice(choice), RateBank::EuropeanCentralBank);
     QVERIFY(WriteBankChoice(choice, RateBank::BankOfIsrael));
     QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
-    write("rate-bank.txt", "ecb and more\n");
-    QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
+    // Written by hand, or on another system.
+    write("rate-bank.txt", "ecb");
+    QCOMPARE(ReadBankChoice(choice), RateBank::EuropeanCentralBank);
+    write("rate-bank.txt", "ecb\r\n");
+    QCOMPARE(ReadBankChoice(choice), RateBank::EuropeanCentralBank);
+    for (const char* other : {"ecb and more\n", "ecb\n\n", "ecb\r\n\r\n", "ECB\n", " ecb\n"}) {
+        write("rate-bank.txt", other);
+        QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
+    }
 }
 
 QTEST_GUILESS_MAIN(RateOriginTest)
