@@ -43,6 +43,11 @@ struct Crisp {
     }
 };
 
+// The ring round the selected day and the day under the pointer.
+double ringRadius(const QFontMetricsF& metrics) {
+    return metrics.averageCharWidth() * 1.1;
+}
+
 // A screen reader is told the chart is a chart, not a box of some kind.
 QAccessibleInterface* chartInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("RateChart") && object != nullptr && object->isWidgetType())
@@ -168,10 +173,11 @@ RateChart::Scale RateChart::scale() const {
     else
         plot.adjust(axisWidth, 0, -gap, 0);
     scale.plot = plot;
-    // Room inside for the marks' values above the highest rate and below the lowest, and for the
-    // ends' dots.
+    // Room inside for the marks' values above the highest rate and below the lowest, clear of the
+    // ring of a selected day, and for the ends' rings.
     const double inset = gap * 2;
-    scale.line = plot.adjusted(inset, line * 1.4, -inset, -line * 1.4);
+    const double room = line + ringRadius(metrics) + 3;
+    scale.line = plot.adjusted(inset, room, -inset, -room);
 
     // As many days as their dates fit, evenly spread; the ends first, so that they are the ones
     // kept when the room runs short.
@@ -249,11 +255,13 @@ QList<ChartText> RateChart::textsOf(const Scale& s) const {
         const double y = s.y(m_rateInUse);
         places.avoid({QPointF(s.plot.left(), y), QPointF(s.plot.right(), y)}, 2);
     }
-    const double dot = gap * 0.6;
+    // A mark's value stays clear of the ring the day has when it is selected, so that it stands
+    // where it stands whichever day is selected; the ring's line is two pixels wide.
+    const double ring = ringRadius(metrics) + 1;
     const std::vector<MarkedDay> marks = MarkedDays(m_series);
     for (const MarkedDay& mark : marks) {
         const QPointF point = s.at(m_series[mark.index]);
-        places.block(QRectF(point.x() - dot, point.y() - dot, dot * 2, dot * 2));
+        places.block(QRectF(point.x() - ring, point.y() - ring, ring * 2, ring * 2));
     }
 
     if (m_rateInUse > 0) {
@@ -284,9 +292,10 @@ QList<ChartText> RateChart::textsOf(const Scale& s) const {
         const double lefts[] = {inside(point.x() - width / 2), inside(point.x() - width),
                                 inside(point.x())};
         // The lowest's value below it, the others' above; else on the other side, a line further
-        // off, or beside the dot.
-        const double above = point.y() - dot - 1 - height;
-        const double below = point.y() + dot + 1;
+        // off, or beside the ring.
+        // A pixel apart, which no rounding of the sums takes back.
+        const double above = point.y() - ring - 1 - height;
+        const double below = point.y() + ring + 1;
         const bool under = mark.lowest && !mark.highest;
         const double tops[] = {under ? below : above, under ? above : below,
                                under ? below + height : above - height,
@@ -295,9 +304,8 @@ QList<ChartText> RateChart::textsOf(const Scale& s) const {
         for (const double top : tops)
             for (const double left : lefts)
                 candidates.append(QRectF(left, top, width, height));
-        candidates.append(
-            QRectF(point.x() - dot - 1 - width, point.y() - height / 2, width, height));
-        candidates.append(QRectF(point.x() + dot + 1, point.y() - height / 2, width, height));
+        candidates.append(QRectF(point.x() - ring - width, point.y() - height / 2, width, height));
+        candidates.append(QRectF(point.x() + ring + 1, point.y() - height / 2, width, height));
         place(text, candidates, s.plot);
     }
     return texts;
@@ -369,8 +377,8 @@ void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 
-    const double charWidth = QFontMetricsF(font()).averageCharWidth();
-    const double ring = charWidth * 1.1;
+    const QFontMetricsF metrics(font());
+    const double ring = ringRadius(metrics);
     if (m_selected >= 0) {
         const QPointF point = s.at(m_series[std::size_t(m_selected)]);
         QColor rule = lineColour;
@@ -387,7 +395,7 @@ void RateChart::drawLine(QPainter& painter, const Scale& s) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(s.at(m_series[std::size_t(m_hovered)]), ring, ring);
     }
-    const double dot = charWidth * 0.6;
+    const double dot = metrics.averageCharWidth() * 0.6;
     painter.setPen(Qt::NoPen);
     painter.setBrush(lineColour);
     for (const MarkedDay& mark : MarkedDays(m_series))
