@@ -11,9 +11,10 @@
 #include "history_series.h"
 
 #include <QImage>
-#include <QPainter>
+#include <QLineF>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
