@@ -605,6 +605,21 @@
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
         <translation>מביא את השערים עד ‏‪%1‬‏…</translation>
     </message>
+    <message>
+        <source>Lowest, highest and latest %1</source>
+        <extracomment>Every rate of the chart is the same (or there is only one), marked on its latest day.</extracomment>
+        <translation>שפל, שיא ואחרון ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>Lowest and latest %1</source>
+        <extracomment>The latest rate of the chart is also its lowest, marked on it.</extracomment>
+        <translation>שפל ואחרון ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>Highest and latest %1</source>
+        <extracomment>The latest rate of the chart is also its highest, marked on it.</extracomment>
+        <translation>שיא ואחרון ‏‪%1‬‏</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>

@@ -609,6 +609,21 @@
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
         <translation>Загрузка курсов по %1…</translation>
     </message>
+    <message>
+        <source>Lowest, highest and latest %1</source>
+        <extracomment>Every rate of the chart is the same (or there is only one), marked on its latest day.</extracomment>
+        <translation>Мин., макс. и последний %1</translation>
+    </message>
+    <message>
+        <source>Lowest and latest %1</source>
+        <extracomment>The latest rate of the chart is also its lowest, marked on it.</extracomment>
+        <translation>Последний и минимальный %1</translation>
+    </message>
+    <message>
+        <source>Highest and latest %1</source>
+        <extracomment>The latest rate of the chart is also its highest, marked on it.</extracomment>
+        <translation>Последний и максимальный %1</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>

@@ -1,9 +1,11 @@
 #include "currency/rate_chart.h"
 
+#include "currency/label_places.h"
 #include "currency/rate_history_sentences.h"
 #include "currency/series_marks.h"
 #include "frame/shown_text.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +43,18 @@ struct Crisp {
     }
 };
 
+// The ring round the selected day and the day under the pointer.
+double ringRadius(const QFontMetricsF& metrics) {
+    return metrics.averageCharWidth() * 1.1;
+}
+
+// A screen reader is told the chart is a chart, not a box of some kind.
+QAccessibleInterface* chartInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("RateChart") && object != nullptr && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+    return nullptr;
+}
+
 } // namespace
 
 struct RateChart::Scale {
@@ -51,18 +65,26 @@ struct RateChart::Scale {
     double low = 0;  // the axis' ends, on grid lines
     double high = 0;
     double step = 0;
-    bool mirrored = false;
+    int decimals = 0;
+    bool axisRight = false; // the rates' axis on the right, where a right-to-left language starts
+    QList<QDate> named;     // the days named along the bottom, the ends first
 
     double x(QDate day) const {
         const double share = days == 0 ? 0.5 : double(first.daysTo(day)) / double(days);
-        return mirrored ? line.right() - share * line.width() : line.left() + share * line.width();
+        return line.left() + share * line.width();
     }
     double y(double rate) const {
         return line.bottom() - (rate - low) / (high - low) * line.height();
     }
+    QPointF at(const ReferenceRate& point) const { return {x(point.day), y(point.rate)}; }
+    int gridLines() const { return int(std::lround((high - low) / step)); }
 };
 
 RateChart::RateChart(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(chartInterface);
+        return true;
+    }();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setBackgroundRole(QPalette::Base);
@@ -111,7 +133,7 @@ void RateChart::describe() {
 
 RateChart::Scale RateChart::scale() const {
     Scale scale;
-    scale.mirrored = layoutDirection() == Qt::RightToLeft;
+    scale.axisRight = layoutDirection() == Qt::RightToLeft;
     if (m_series.empty())
         return scale;
     scale.first = m_series.front().day;
@@ -129,39 +151,59 @@ RateChart::Scale RateChart::scale() const {
         low = std::min<double>(low, m_rateInUse);
         high = std::max<double>(high, m_rateInUse);
     }
-    scale.step = gridStep(std::max(high - low, high * 0.01));
+    const double gridSpan = std::max(high - low, high * 0.01);
+    // Rates of nothing have no span to divide: a step of one keeps the axis whole.
+    scale.step = gridSpan > 0 && std::isfinite(gridSpan) ? gridStep(gridSpan) : 1.0;
     scale.low = std::floor(low / scale.step) * scale.step;
     scale.high = std::ceil(high / scale.step) * scale.step;
     if (scale.high <= scale.low)
         scale.high = scale.low + scale.step;
+    scale.decimals = decimalsOf(scale.step);
 
     const QFontMetricsF metrics(font());
-    const int decimals = decimalsOf(scale.step);
+    const double gap = metrics.averageCharWidth();
     const double axisWidth =
-        std::max(metrics.horizontalAdvance(AxisRateText(scale.low, decimals)),
-                 metrics.horizontalAdvance(AxisRateText(scale.high, decimals))) +
-        metrics.averageCharWidth() * 2;
+        std::max(metrics.horizontalAdvance(AxisRateText(scale.low, scale.decimals)),
+                 metrics.horizontalAdvance(AxisRateText(scale.high, scale.decimals))) +
+        gap * 2;
     const double line = metrics.height();
     QRectF plot = QRectF(rect()).adjusted(0, line / 2, 0, -(line * 1.5));
-    if (scale.mirrored)
-        plot.setRight(plot.right() - axisWidth);
+    if (scale.axisRight)
+        plot.adjust(gap, 0, -axisWidth, 0);
     else
-        plot.setLeft(plot.left() + axisWidth);
-    plot.adjust(0, 0, -metrics.averageCharWidth(), 0);
-    if (scale.mirrored)
-        plot.translate(metrics.averageCharWidth(), 0);
+        plot.adjust(axisWidth, 0, -gap, 0);
     scale.plot = plot;
-    // Room inside for the marks' values above the highest rate and below the lowest, and for the
-    // ends' dots.
-    const double inset = metrics.averageCharWidth() * 2;
-    scale.line = plot.adjusted(inset, line * 1.4, -inset, -line * 1.4);
+    // Room inside for the marks' values above the highest rate and below the lowest, clear of the
+    // ring of a selected day, and for the ends' rings.
+    const double inset = gap * 2;
+    const double room = line + ringRadius(metrics) + 3;
+    scale.line = plot.adjusted(inset, room, -inset, -room);
+
+    // As many days as their dates fit, evenly spread; the ends first, so that they are the ones
+    // kept when the room runs short.
+    const double dateWidth =
+        metrics.horizontalAdvance(ShortDateText(QDate(2000, 12, 28))) + gap * 3;
+    const int fit = scale.line.width() > 0 ? int(scale.line.width() / dateWidth) : 0;
+    const int named =
+        scale.days == 0 ? 1 : int(std::max<qint64>(2, std::min<qint64>(fit, scale.days + 1)));
+    const auto nth = [&](int i) {
+        return named == 1 ? scale.first
+                          : scale.first.addDays(std::lround(double(scale.days) * i / (named - 1)));
+    };
+    scale.named.append(nth(0));
+    if (named > 1)
+        scale.named.append(nth(named - 1));
+    for (int i = 1; i < named - 1; ++i)
+        scale.named.append(nth(i));
     return scale;
 }
 
 QPointF RateChart::pointAt(int index) const {
-    const Scale s = scale();
-    const ReferenceRate& point = m_series.at(std::size_t(index));
-    return {s.x(point.day), s.y(point.rate)};
+    return scale().at(m_series.at(std::size_t(index)));
+}
+
+QList<ChartText> RateChart::texts() const {
+    return m_series.empty() ? QList<ChartText>() : textsOf(scale());
 }
 
 QSize RateChart::sizeHint() const {
@@ -172,6 +214,101 @@ QSize RateChart::sizeHint() const {
 QSize RateChart::minimumSizeHint() const {
     const QFontMetrics metrics(font());
     return {metrics.averageCharWidth() * 50, metrics.height() * 10};
+}
+
+// Each text where it covers no other: the axis' rates and days first, then the rate in use and the
+// marks, kept off the lines where they can be, and off the level line of the rate in use above
+// all, whose value it would seem to be.
+QList<ChartText> RateChart::textsOf(const Scale& s) const {
+    const QFontMetricsF metrics(font());
+    const double height = metrics.height();
+    const double gap = metrics.averageCharWidth();
+    const QRectF whole(rect());
+    LabelPlaces places;
+    QList<ChartText> texts;
+    const auto place = [&](const QString& text, const QList<QRectF>& candidates,
+                           const QRectF& bounds) {
+        if (const std::optional<QRectF> at = places.take(candidates, bounds))
+            texts.append({text, *at});
+    };
+
+    for (int i = 0; i <= s.gridLines(); ++i) {
+        const double rate = s.low + i * s.step;
+        const QString text = AxisRateText(rate, s.decimals);
+        const double width = metrics.horizontalAdvance(text);
+        const double left = s.axisRight ? s.plot.right() + gap : s.plot.left() - gap - width;
+        place(text, {QRectF(left, s.y(rate) - height / 2, width, height)}, whole);
+    }
+    for (const QDate day : s.named) {
+        const QString text = ShortDateText(day);
+        const double width = metrics.horizontalAdvance(text);
+        const double left = std::max(0.0, std::min(s.x(day) - width / 2, whole.width() - width));
+        place(text, {QRectF(left, s.plot.bottom() + gap / 2, width, height)}, whole);
+    }
+
+    QPolygonF line;
+    for (const ReferenceRate& point : m_series)
+        line.append(s.at(point));
+    places.avoid(line, 1);
+    const int side = m_rateInUse > s.high ? 1 : m_rateInUse < s.low ? -1 : 0;
+    if (m_rateInUse > 0 && side == 0) {
+        const double y = s.y(m_rateInUse);
+        places.avoid({QPointF(s.plot.left(), y), QPointF(s.plot.right(), y)}, 2);
+    }
+    // A mark's value stays clear of the ring the day has when it is selected, so that it stands
+    // where it stands whichever day is selected; the ring's line is two pixels wide.
+    const double ring = ringRadius(metrics) + 1;
+    const std::vector<MarkedDay> marks = MarkedDays(m_series);
+    for (const MarkedDay& mark : marks) {
+        const QPointF point = s.at(m_series[mark.index]);
+        places.block(QRectF(point.x() - ring, point.y() - ring, ring * 2, ring * 2));
+    }
+
+    if (m_rateInUse > 0) {
+        const QString text = InUseText(m_rateInUse, side);
+        const double width = metrics.horizontalAdvance(text);
+        // At the start of time, where the line is least in the way of the latest mark; or at its
+        // end.
+        const double lefts[] = {s.plot.left() + gap, s.plot.right() - gap - width};
+        const double y = s.y(m_rateInUse);
+        const QList<double> tops = side > 0   ? QList<double>{s.plot.top() + 1}
+                                   : side < 0 ? QList<double>{s.plot.bottom() - height - 1}
+                                              : QList<double>{y - 2 - height, y + 2};
+        QList<QRectF> candidates;
+        for (const double left : lefts)
+            for (const double top : tops)
+                candidates.append(QRectF(left, top, width, height));
+        place(text, candidates, s.plot);
+    }
+
+    for (const MarkedDay& mark : marks) {
+        const ReferenceRate& day = m_series[mark.index];
+        const QString text = MarkText(mark, day.rate);
+        const double width = metrics.horizontalAdvance(text);
+        const QPointF point = s.at(day);
+        const auto inside = [&](double left) {
+            return std::max(s.plot.left(), std::min(left, s.plot.right() - width));
+        };
+        const double lefts[] = {inside(point.x() - width / 2), inside(point.x() - width),
+                                inside(point.x())};
+        // The lowest's value below it, the others' above; else on the other side, a line further
+        // off, or beside the ring.
+        // A pixel apart, which no rounding of the sums takes back.
+        const double above = point.y() - ring - 1 - height;
+        const double below = point.y() + ring + 1;
+        const bool under = mark.lowest && !mark.highest;
+        const double tops[] = {under ? below : above, under ? above : below,
+                               under ? below + height : above - height,
+                               under ? above - height : below + height};
+        QList<QRectF> candidates;
+        for (const double top : tops)
+            for (const double left : lefts)
+                candidates.append(QRectF(left, top, width, height));
+        candidates.append(QRectF(point.x() - ring - width, point.y() - height / 2, width, height));
+        candidates.append(QRectF(point.x() + ring + 1, point.y() - height / 2, width, height));
+        place(text, candidates, s.plot);
+    }
+    return texts;
 }
 
 void RateChart::paintEvent(QPaintEvent*) {
@@ -185,107 +322,65 @@ void RateChart::paintEvent(QPaintEvent*) {
     if (m_series.empty())
         return;
     const Scale s = scale();
-    drawAxes(painter, s);
+    drawGrid(painter, s);
     painter.setRenderHint(QPainter::Antialiasing);
     drawRateInUse(painter, s);
     drawLine(painter, s);
-    drawMarks(painter, s);
+    painter.setPen(palette().color(QPalette::Text));
+    for (const ChartText& text : textsOf(s))
+        painter.drawText(text.place, Qt::AlignCenter, text.text);
 }
 
-// The rates' grid with their values beside it, and the days along the bottom: as many as fit,
-// evenly spread, the first and last among them.
-void RateChart::drawAxes(QPainter& painter, const Scale& s) const {
-    const Crisp crisp{devicePixelRatioF()};
-    const QFontMetricsF metrics(font());
-    const Qt::Alignment axisSide = s.mirrored ? Qt::AlignLeft : Qt::AlignRight;
-    const double gap = metrics.averageCharWidth();
-    const QColor textColour = palette().color(QPalette::Text);
-    QColor gridColour = textColour;
+// The rates' grid lines, and the days' ticks along the bottom.
+void RateChart::drawGrid(QPainter& painter, const Scale& s) const {
+    const Crisp crisp{painter.device()->devicePixelRatioF()};
+    QColor gridColour = palette().color(QPalette::Text);
     gridColour.setAlphaF(0.15f);
-
-    const int decimals = decimalsOf(s.step);
-    const int lines = int(std::lround((s.high - s.low) / s.step));
-    for (int i = 0; i <= lines; ++i) {
-        const double rate = s.low + i * s.step;
-        const double y = crisp.at(s.y(rate));
-        painter.setPen(QPen(gridColour, crisp.width()));
+    painter.setPen(QPen(gridColour, crisp.width()));
+    for (int i = 0; i <= s.gridLines(); ++i) {
+        const double y = crisp.at(s.y(s.low + i * s.step));
         painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
-        const QRectF label =
-            s.mirrored ? QRectF(s.plot.right() + gap, y - metrics.height() / 2,
-                                width() - s.plot.right() - gap, metrics.height())
-                       : QRectF(0, y - metrics.height() / 2, s.plot.left() - gap, metrics.height());
-        painter.setPen(textColour);
-        painter.drawText(label, Qt::AlignVCenter | axisSide, AxisRateText(rate, decimals));
     }
-
-    const QString widest = ShortDateText(QDate(2000, 12, 28));
-    const double labelWidth = metrics.horizontalAdvance(widest) + gap * 3;
-    const int labels =
-        s.days == 0 ? 1 : std::clamp(int(s.line.width() / labelWidth), 2, int(s.days) + 1);
+    const double tick = QFontMetricsF(font()).averageCharWidth() / 2;
     const double baseline = crisp.at(s.plot.bottom());
-    painter.drawLine(QPointF(s.plot.left(), baseline), QPointF(s.plot.right(), baseline));
-    for (int i = 0; i < labels; ++i) {
-        const QDate day =
-            labels == 1 ? s.first : s.first.addDays(std::lround(double(s.days) * i / (labels - 1)));
+    for (const QDate day : s.named) {
         const double x = crisp.at(s.x(day));
-        painter.setPen(QPen(gridColour, crisp.width()));
-        painter.drawLine(QPointF(x, s.plot.top()), QPointF(x, baseline + gap / 2));
-        const QString text = ShortDateText(day);
-        const double textWidth = metrics.horizontalAdvance(text);
-        const double left = std::clamp(x - textWidth / 2, 0.0, width() - textWidth);
-        painter.setPen(textColour);
-        painter.drawText(QRectF(left, baseline + gap / 2, textWidth, metrics.height()),
-                         Qt::AlignCenter, text);
+        painter.drawLine(QPointF(x, s.plot.top()), QPointF(x, baseline + tick));
     }
+    painter.setPen(QPen(palette().color(QPalette::Text), crisp.width()));
+    painter.drawLine(QPointF(s.plot.left(), baseline), QPointF(s.plot.right(), baseline));
 }
 
-// A level line, or where the rate in use lies off the axis, a note at that edge.
+// A dashed level line, unless the rate in use lies off the axis, where its value is pointed at.
 void RateChart::drawRateInUse(QPainter& painter, const Scale& s) const {
-    if (m_rateInUse <= 0)
+    if (m_rateInUse <= 0 || m_rateInUse > s.high || m_rateInUse < s.low)
         return;
-    const Crisp crisp{devicePixelRatioF()};
-    const QFontMetricsF metrics(font());
-    QColor levelColour = palette().color(QPalette::Text);
-    levelColour.setAlphaF(0.6f);
-    const bool above = m_rateInUse > s.high;
-    const bool below = m_rateInUse < s.low;
-    const double y = above   ? s.plot.top() + metrics.height() / 2
-                     : below ? s.plot.bottom() - metrics.height() / 2
-                             : crisp.at(s.y(m_rateInUse));
-    if (!above && !below) {
-        painter.setPen(QPen(levelColour, crisp.width() * 1.5, Qt::DashLine));
-        painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
-    }
-    const QString text = InUseText(m_rateInUse, above ? 1 : below ? -1 : 0);
-    const double textWidth = metrics.horizontalAdvance(text);
-    const double gap = metrics.averageCharWidth();
-    // At the start of time, where the line is least in the way of the latest mark.
-    const double left = s.mirrored ? s.plot.right() - gap - textWidth : s.plot.left() + gap;
-    painter.setPen(levelColour);
-    painter.drawText(QRectF(left, y - metrics.height(), textWidth, metrics.height()),
-                     Qt::AlignCenter, text);
+    const Crisp crisp{painter.device()->devicePixelRatioF()};
+    const double y = crisp.at(s.y(m_rateInUse));
+    painter.setPen(QPen(palette().color(QPalette::Text), crisp.width(), Qt::DashLine));
+    painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
 }
 
-// The rates joined, the selected day's rule down to its date and a ring round its rate, and a
-// ring round the day under the pointer.
+// The rates joined, the selected day's rule down to its date and a ring round its rate, a ring
+// round the day under the pointer, and a dot on each marked day.
 void RateChart::drawLine(QPainter& painter, const Scale& s) const {
-    const Crisp crisp{devicePixelRatioF()};
+    const Crisp crisp{painter.device()->devicePixelRatioF()};
     const QColor lineColour = palette().color(QPalette::Highlight);
     QPainterPath path;
     for (std::size_t i = 0; i < m_series.size(); ++i) {
-        const QPointF point(s.x(m_series[i].day), s.y(m_series[i].rate));
         if (i == 0)
-            path.moveTo(point);
+            path.moveTo(s.at(m_series[i]));
         else
-            path.lineTo(point);
+            path.lineTo(s.at(m_series[i]));
     }
     painter.setPen(QPen(lineColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 
-    const double ring = QFontMetricsF(font()).averageCharWidth() * 1.1;
+    const QFontMetricsF metrics(font());
+    const double ring = ringRadius(metrics);
     if (m_selected >= 0) {
-        const QPointF point = pointAt(m_selected);
+        const QPointF point = s.at(m_series[std::size_t(m_selected)]);
         QColor rule = lineColour;
         rule.setAlphaF(0.5f);
         painter.setPen(QPen(rule, crisp.width()));
@@ -298,56 +393,45 @@ void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     if (m_hovered >= 0 && m_hovered != m_selected) {
         painter.setPen(QPen(lineColour, 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(pointAt(m_hovered), ring, ring);
+        painter.drawEllipse(s.at(m_series[std::size_t(m_hovered)]), ring, ring);
     }
-}
-
-// A dot on the lowest, highest and latest rate, its value above it (below it for the lowest),
-// kept inside the chart.
-void RateChart::drawMarks(QPainter& painter, const Scale& s) const {
-    const QFontMetricsF metrics(font());
     const double dot = metrics.averageCharWidth() * 0.6;
-    const SeriesMarks marks = MarksOf(m_series);
-    const struct {
-        std::size_t index;
-        QString text;
-        bool below;
-    } shown[] = {{marks.lowest, LowestText(m_series[marks.lowest].rate), true},
-                 {marks.highest, HighestText(m_series[marks.highest].rate), false},
-                 {marks.latest, LatestText(m_series[marks.latest].rate), false}};
-    QList<QRectF> taken;
-    for (const auto& [index, text, below] : shown) {
-        const QPointF point = pointAt(int(index));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(palette().color(QPalette::Highlight));
-        painter.drawEllipse(point, dot, dot);
-        const double textWidth = metrics.horizontalAdvance(text);
-        const double left =
-            std::clamp(point.x() - textWidth / 2, s.plot.left(), s.plot.right() - textWidth);
-        QRectF place(left, below ? point.y() + dot : point.y() - dot - metrics.height(), textWidth,
-                     metrics.height());
-        // The latest may be the highest or lowest too, or stand close to it: its value goes on
-        // the other side of the line.
-        for (const QRectF& other : taken)
-            if (place.intersects(other))
-                place.moveTop(below ? point.y() - dot - metrics.height() : point.y() + dot);
-        taken.append(place);
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(place, Qt::AlignCenter, text);
-    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lineColour);
+    for (const MarkedDay& mark : MarkedDays(m_series))
+        painter.drawEllipse(s.at(m_series[mark.index]), dot, dot);
 }
 
 int RateChart::nearestTo(const QPoint& position) const {
-    int nearest = -1;
-    double distance = 0;
-    for (int i = 0; i < int(m_series.size()); ++i) {
-        const double d = std::abs(pointAt(i).x() - position.x());
-        if (nearest < 0 || d < distance) {
-            nearest = i;
-            distance = d;
-        }
-    }
-    return nearest;
+    if (m_series.empty())
+        return -1;
+    const Scale s = scale();
+    // Time runs left to right: the days either side of the pointer are found by halving.
+    const auto after =
+        std::partition_point(m_series.begin(), m_series.end(), [&](const ReferenceRate& point) {
+            return s.x(point.day) < position.x();
+        });
+    if (after == m_series.begin())
+        return 0;
+    if (after == m_series.end())
+        return int(m_series.size()) - 1;
+    const auto before = after - 1;
+    const bool nearerBefore = position.x() - s.x(before->day) <= s.x(after->day) - position.x();
+    return int((nearerBefore ? before : after) - m_series.begin());
+}
+
+// The day a week before index (direction < 0) or after it; where that day has no rate, the one
+// past it, so that a step is never shorter than a week; an end of the series when it is nearer.
+int RateChart::weekFrom(int index, int direction) const {
+    const QDate target = m_series[std::size_t(index)].day.addDays(direction < 0 ? -7 : 7);
+    const auto from = std::partition_point(m_series.begin(), m_series.end(),
+                                           [&](const ReferenceRate& p) { return p.day < target; });
+    const int at = int(from - m_series.begin());
+    if (direction > 0)
+        return std::min(at, int(m_series.size()) - 1);
+    if (from != m_series.end() && from->day == target)
+        return at;
+    return std::max(at - 1, 0);
 }
 
 void RateChart::mouseMoveEvent(QMouseEvent* event) {
@@ -375,15 +459,20 @@ void RateChart::leaveEvent(QEvent*) {
 void RateChart::keyPressEvent(QKeyEvent* event) {
     if (m_series.empty())
         return QWidget::keyPressEvent(event);
-    // The arrows move the way they point on screen: towards the past on the side time comes from.
-    const int towardsRight = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    // Time runs left to right in every language, so Right is always later.
     const int last = int(m_series.size()) - 1;
     switch (event->key()) {
     case Qt::Key_Left:
-        choose(std::clamp(m_selected - towardsRight, 0, last));
+        choose(std::max(m_selected - 1, 0));
         break;
     case Qt::Key_Right:
-        choose(std::clamp(m_selected + towardsRight, 0, last));
+        choose(std::min(m_selected + 1, last));
+        break;
+    case Qt::Key_PageUp:
+        choose(weekFrom(m_selected, -1));
+        break;
+    case Qt::Key_PageDown:
+        choose(weekFrom(m_selected, 1));
         break;
     case Qt::Key_Home:
         choose(0);

@@ -1,19 +1,29 @@
 #pragma once
 
-// The rates of a span of days drawn as a line over time: days along the bottom, new shekels for a
-// dollar up the side, the lowest, highest and latest rate marked with their values, and the rate
-// in use as a level line. Time runs in the reading direction, from right to left when the layout
-// is. One day is selected at a time: a click or the arrow keys (Home and End for the ends) choose
-// it, and the pointer shows the day under it. A screen reader hears the selected day and its rate
-// as the chart's name, and what the chart shows as its description.
+// The rates of a span of days drawn as a line over time: days along the bottom, from left to right
+// in every language, new shekels for a dollar up the side where the language starts reading, the
+// lowest, highest and latest rate marked with their values, and the rate in use as a level line.
+// One day is selected at a time: a click or the keys (Left and Right a day, Page Up and Page Down
+// a week, Home and End the ends) choose it, and the pointer shows the day under it. A screen reader
+// hears a chart, the selected day and its rate as its name, and what it shows as its description.
+// The colours are the palette's, so a dark or high-contrast palette gives a chart of its colours.
 
 #include "bank_rates/rate_reading.h"
 
+#include <QList>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
 class QPainter;
 QT_END_NAMESPACE
+
+// A text of the chart, and where it is drawn.
+struct ChartText {
+    QString text;
+    QRectF place;
+};
 
 class RateChart : public QWidget {
     Q_OBJECT
@@ -32,6 +42,10 @@ public:
 
     // Where the rate of the day at index is drawn, in the widget's coordinates.
     QPointF pointAt(int index) const;
+    // The texts drawn at the widget's size, none over another nor beyond the widget: the rates
+    // beside the axis, the days below it, the rate in use and the marks' values. Those with no
+    // room are left out.
+    QList<ChartText> texts() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -50,11 +64,12 @@ protected:
 private:
     struct Scale;
     Scale scale() const;
-    void drawAxes(QPainter& painter, const Scale& s) const;
+    QList<ChartText> textsOf(const Scale& s) const;
+    void drawGrid(QPainter& painter, const Scale& s) const;
     void drawRateInUse(QPainter& painter, const Scale& s) const;
     void drawLine(QPainter& painter, const Scale& s) const;
-    void drawMarks(QPainter& painter, const Scale& s) const;
     int nearestTo(const QPoint& position) const;
+    int weekFrom(int index, int direction) const;
     void choose(int index);
     void describe();
 

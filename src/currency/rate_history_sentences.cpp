@@ -40,19 +40,28 @@ QString SeriesSummary(const RateSeries& series) {
              rate(marks.latest), day(marks.latest));
 }
 
-QString LowestText(float rate) {
-    //: The lowest rate of the chart, marked on it.
-    return QCoreApplication::translate("RateHistory", "Lowest %1").arg(HistoryRateText(rate));
-}
-
-QString HighestText(float rate) {
-    //: The highest rate of the chart, marked on it.
-    return QCoreApplication::translate("RateHistory", "Highest %1").arg(HistoryRateText(rate));
-}
-
-QString LatestText(float rate) {
+QString MarkText(const MarkedDay& mark, float rate) {
+    const QString value = HistoryRateText(rate);
+    // A day both lowest and highest is the only rate there is, or every rate is the same: it is
+    // the latest too.
+    if (mark.lowest && mark.highest)
+        //: Every rate of the chart is the same (or there is only one), marked on its latest day.
+        return QCoreApplication::translate("RateHistory", "Lowest, highest and latest %1")
+            .arg(value);
+    if (mark.lowest && mark.latest)
+        //: The latest rate of the chart is also its lowest, marked on it.
+        return QCoreApplication::translate("RateHistory", "Lowest and latest %1").arg(value);
+    if (mark.highest && mark.latest)
+        //: The latest rate of the chart is also its highest, marked on it.
+        return QCoreApplication::translate("RateHistory", "Highest and latest %1").arg(value);
+    if (mark.lowest)
+        //: The lowest rate of the chart, marked on it.
+        return QCoreApplication::translate("RateHistory", "Lowest %1").arg(value);
+    if (mark.highest)
+        //: The highest rate of the chart, marked on it.
+        return QCoreApplication::translate("RateHistory", "Highest %1").arg(value);
     //: The latest rate of the chart, marked on it.
-    return QCoreApplication::translate("RateHistory", "Latest %1").arg(HistoryRateText(rate));
+    return QCoreApplication::translate("RateHistory", "Latest %1").arg(value);
 }
 
 QString InUseText(float rate, int side) {

@@ -5,6 +5,7 @@
 // every number of the program is written in every language.
 
 #include "bank_rates/rate_reading.h"
+#include "currency/series_marks.h"
 
 #include <QDate>
 #include <QString>
@@ -22,10 +23,9 @@ QString ChartName();
 // not empty.
 QString SeriesSummary(const RateSeries& series);
 
-// The values on the chart's marks: "Lowest 3.6012", "Highest 3.7420", "Latest 3.6720".
-QString LowestText(float rate);
-QString HighestText(float rate);
-QString LatestText(float rate);
+// The value on a mark of the chart, naming each mark the day bears: "Lowest 3.6012", "Highest
+// 3.7420", "Latest 3.6720", "Highest and latest 3.7420".
+QString MarkText(const MarkedDay& mark, float rate);
 // The level line of the rate in use, "In use 3.6578"; with an arrow when it lies off the chart,
 // above (side > 0) or below (side < 0).
 QString InUseText(float rate, int side);

@@ -1,11 +1,13 @@
-// The chart of the rate history: its points follow the days and the rates, mirrored right to left;
-// its marks and the selected day reach a screen reader; the pointer and the keys choose a day.
+// The chart of the rate history: its points follow the days and the rates, time from left to right
+// in every language; it is a chart to a screen reader, which hears its marks and the selected day;
+// the pointer and the keys choose a day, Right always a later one.
 
 #include "currency/rate_chart.h"
 
 #include "frame/translations.h"
 #include "history_series.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -20,7 +22,8 @@ private slots:
 
     void pointsFollowTheDaysAndTheRates_data();
     void pointsFollowTheDaysAndTheRates();
-    void rightToLeftMirrorsThePoints();
+    void timeRunsLeftToRightInEveryLanguage_data();
+    void timeRunsLeftToRightInEveryLanguage();
     void describesItsMarks();
     void keysMoveTheWayTheyPoint_data();
     void keysMoveTheWayTheyPoint();
@@ -61,15 +64,14 @@ void RateChartTest::pointsFollowTheDaysAndTheRates() {
     QFETCH(Qt::LayoutDirection, direction);
     show(direction);
     const RateSeries series = twoWeeks();
-    const double forward = direction == Qt::LeftToRight ? 1 : -1;
 
     // A day's width is the same everywhere: the weekend between two weeks takes three.
-    const double day = (m_chart->pointAt(1).x() - m_chart->pointAt(0).x()) * forward;
+    const double day = m_chart->pointAt(1).x() - m_chart->pointAt(0).x();
     QVERIFY(day > 0);
     for (int i = 1; i < int(series.size()); ++i) {
         const double days =
             double(series[std::size_t(i - 1)].day.daysTo(series[std::size_t(i)].day));
-        QCOMPARE((m_chart->pointAt(i).x() - m_chart->pointAt(i - 1).x()) * forward, days * day);
+        QCOMPARE(m_chart->pointAt(i).x() - m_chart->pointAt(i - 1).x(), days * day);
     }
     // Higher rates stand higher, in proportion.
     const double perShekel = (m_chart->pointAt(1).y() - m_chart->pointAt(0).y()) /
@@ -83,27 +85,41 @@ void RateChartTest::pointsFollowTheDaysAndTheRates() {
     }
 }
 
-void RateChartTest::rightToLeftMirrorsThePoints() {
-    show(Qt::LeftToRight);
-    std::vector<QPointF> leftToRight;
-    for (int i = 0; i < int(twoWeeks().size()); ++i)
-        leftToRight.push_back(m_chart->pointAt(i));
-    m_chart->setLayoutDirection(Qt::RightToLeft);
-    for (int i = 0; i < int(twoWeeks().size()); ++i) {
-        const QPointF mirrored(m_chart->width() - leftToRight[std::size_t(i)].x(),
-                               leftToRight[std::size_t(i)].y());
-        QCOMPARE(m_chart->pointAt(i), mirrored);
-    }
+void RateChartTest::timeRunsLeftToRightInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "he", "ar", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The rest of the window is mirrored in Hebrew and Arabic; time is not, and the rates' axis stands
+// on the side the language starts reading from.
+void RateChartTest::timeRunsLeftToRightInEveryLanguage() {
+    QFETCH(QString, language);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    m_chart = std::make_unique<RateChart>();
+    const bool rightToLeft = language == "he" || language == "ar";
+    QCOMPARE(m_chart->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    show(m_chart->layoutDirection());
+    for (int i = 1; i < int(twoWeeks().size()); ++i)
+        QVERIFY(m_chart->pointAt(i).x() > m_chart->pointAt(i - 1).x());
+    const ChartText lowestRate = m_chart->texts().front();
+    QVERIFY(rightToLeft ? lowestRate.place.left() > m_chart->pointAt(9).x()
+                        : lowestRate.place.right() < m_chart->pointAt(0).x());
 }
 
 void RateChartTest::describesItsMarks() {
-    QCOMPARE(m_chart->accessibleName(), QStringLiteral("Rates over time"));
+    const QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(m_chart.get());
+    QVERIFY(chart != nullptr);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Rates over time"));
     show(Qt::LeftToRight);
     // The lowest rate comes twice: the later day is marked.
     QCOMPARE(m_chart->accessibleDescription(),
              QStringLiteral("10 rates from 2026-11-30 to 2026-12-11: lowest 3.6500 on 2026-12-09, "
                             "highest 3.7420 on 2026-12-03, latest 3.6720 on 2026-12-11."));
     QCOMPARE(m_chart->accessibleName(), QStringLiteral("2026-12-11: 3.6720"));
+    QCOMPARE(chart->text(QAccessible::Name), m_chart->accessibleName());
+    QCOMPARE(chart->text(QAccessible::Description), m_chart->accessibleDescription());
 }
 
 void RateChartTest::keysMoveTheWayTheyPoint_data() {
@@ -113,19 +129,30 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
     QTest::addColumn<QString>("heard");
     const QList<int> back{Qt::Key_Left, Qt::Key_Left};
     QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "2026-12-09: 3.6500";
-    QTest::newRow("Left goes on, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Left} << 1 << "2026-12-01: 3.7100";
-    QTest::newRow("Right goes back, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 8 << "2026-12-10: 3.6800";
+    QTest::newRow("Left goes back, right to left")
+        << Qt::RightToLeft << back << 7 << "2026-12-09: 3.6500";
+    QTest::newRow("Right goes on, right to left")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1 << "2026-12-01: 3.7100";
     QTest::newRow("Home") << Qt::LeftToRight << QList<int>{Qt::Key_Home} << 0
                           << "2026-11-30: 3.7000";
     QTest::newRow("End after Home")
         << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "2026-12-11: 3.6720";
+    // A week back from Friday the 11th is Friday the 4th, and on from Monday the 30th, Monday the
+    // 7th.
+    QTest::newRow("Page Up goes a week back")
+        << Qt::RightToLeft << QList<int>{Qt::Key_PageUp} << 4 << "2026-12-04: 3.6900";
+    QTest::newRow("Page Down goes a week on")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_PageDown} << 5
+        << "2026-12-07: 3.6600";
+    // Two weeks back from the 11th lies before the first day, which holds.
+    QTest::newRow("Page Up to the first")
+        << Qt::LeftToRight << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << 0
+        << "2026-11-30: 3.7000";
+    QTest::newRow("Page Down at the latest")
+        << Qt::LeftToRight << QList<int>{Qt::Key_PageDown} << 9 << "2026-12-11: 3.6720";
     // The ends hold.
-    QTest::newRow("Right at the latest")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 9 << "2026-12-11: 3.6720";
-    QTest::newRow("Left at the first, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 9 << "2026-12-11: 3.6720";
+    QTest::newRow("Right at the latest, right to left")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 9 << "2026-12-11: 3.6720";
     QTest::newRow("Left past the first")
         << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "2026-11-30: 3.7000";
 }

@@ -1,6 +1,7 @@
 // Geometry of the Rate History dialog, at whatever scale factor the desktop gives (the test runs
 // at 1, 1.25, 1.5 and 2), in English and in Hebrew: every control inside, none over another, no
-// caption cut; right to left, the dialog and its chart are the mirror image of left to right.
+// caption cut; right to left, the dialog is the mirror image of left to right, but for the time
+// its chart draws from left to right.
 
 #include "bank_rates/network_get.h"
 #include "currency/rate_chart.h"
@@ -157,11 +158,12 @@ void RateHistoryLayoutTest::rightToLeftMirrorsTheDialog() {
         QVERIFY2(rightToLeft.count(name) && rightToLeft.at(name) == mirrored,
                  qPrintable(name + " is not where its mirror image is"));
     }
-    // Time runs from right to left.
+    // Time still runs from left to right, only the rates' axis changes side.
     chart = dialog->findChild<RateChart*>(QStringLiteral("Chart1"));
     QCOMPARE(int(chart->series().size()), int(points.size()));
     for (int i = 0; i < int(points.size()); ++i) {
-        QCOMPARE(chart->pointAt(i).x(), chart->width() - points[std::size_t(i)].x());
+        QCOMPARE(chart->pointAt(i).x() - chart->pointAt(0).x(),
+                 points[std::size_t(i)].x() - points[0].x());
         QCOMPARE(chart->pointAt(i).y(), points[std::size_t(i)].y());
     }
 }
