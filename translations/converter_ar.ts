@@ -346,6 +346,29 @@
     </message>
 </context>
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Every window</source>
+        <translation>في كل نافذة</translation>
+    </message>
+    <message>
+        <source>Open the first menu</source>
+        <translation>فتح القائمة الأولى</translation>
+    </message>
+    <message>
+        <source>Previous or next published day</source>
+        <translation>اليوم السابق أو التالي الذي نُشر فيه سعر</translation>
+    </message>
+    <message>
+        <source>First or last published day</source>
+        <translation>أول أو آخر يوم نُشر فيه سعر</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
     <name>NumericError</name>
     <message>
         <source>Overflow</source>
@@ -718,6 +741,18 @@ It holds only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, as &quot;Exit: Ctrl+X, Ctrl+Q&quot;.</extracomment>
+        <translation>%1: ‏‪%2‬‏</translation>
+    </message>
+</context>
+<context>
     <name>TextLock</name>
     <message>
         <source>Only digits, space, point and minus are accepted</source>
@@ -987,6 +1022,10 @@ The minimum is 1</source>
     <message>
         <source>&amp;About Converter</source>
         <translation>&amp;حول المحوّل</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;اختصارات لوحة المفاتيح</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,29 @@
     </message>
 </context>
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Every window</source>
+        <translation>בכל חלון</translation>
+    </message>
+    <message>
+        <source>Open the first menu</source>
+        <translation>פתיחת התפריט הראשון</translation>
+    </message>
+    <message>
+        <source>Previous or next published day</source>
+        <translation>היום הקודם או הבא שפורסם בו שער</translation>
+    </message>
+    <message>
+        <source>First or last published day</source>
+        <translation>היום הראשון או האחרון שפורסם בו שער</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
     <name>NumericError</name>
     <message>
         <source>Overflow</source>
@@ -702,6 +725,18 @@ It holds only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>קיצורי מקלדת</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, as &quot;Exit: Ctrl+X, Ctrl+Q&quot;.</extracomment>
+        <translation>%1: ‏‪%2‬‏</translation>
+    </message>
+</context>
+<context>
     <name>TextLock</name>
     <message>
         <source>Only digits, space, point and minus are accepted</source>
@@ -943,6 +978,10 @@ The minimum is 1</source>
     <message>
         <source>&amp;About Converter</source>
         <translation>&amp;אודות ממיר</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;קיצורי מקלדת</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,29 @@
     </message>
 </context>
 <context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Every window</source>
+        <translation>Во всех окнах</translation>
+    </message>
+    <message>
+        <source>Open the first menu</source>
+        <translation>Открыть первое меню</translation>
+    </message>
+    <message>
+        <source>Previous or next published day</source>
+        <translation>Предыдущий или следующий день с курсом</translation>
+    </message>
+    <message>
+        <source>First or last published day</source>
+        <translation>Первый или последний день с курсом</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>NumericError</name>
     <message>
         <source>Overflow</source>
@@ -706,6 +729,18 @@ It holds only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A command and its keys, as &quot;Exit: Ctrl+X, Ctrl+Q&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextLock</name>
     <message>
         <source>Only digits, space, point and minus are accepted</source>
@@ -954,6 +989,10 @@ The minimum is 1</source>
     <message>
         <source>&amp;About Converter</source>
         <translation>&amp;О программе «Конвертер»</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Сочетания клавиш</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 #include "app/window_switcher.h"
+#include "frame/placement.h"
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
+#include "rate_file/rate_store.h"
+#include "rate_file/window_places_file.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,9 +38,20 @@ int main(int argc, char* argv[]) {
     // switcher says the last window has closed, not when Qt sees none on screen.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Where the windows stood when the program last ended: one small file, read once here and
+    // written once at the end, only when a window has moved.
+    const std::string placesPath = PlacesPathBeside(ProgramRateFiles().path);
+    const WindowPlaces placesAtStart = ReadWindowPlaces(placesPath);
+    WindowPlaces places = placesAtStart;
+
     QtPrompts prompts;
-    WindowSwitcher switcher(prompts);
-    QObject::connect(&switcher, &WindowSwitcher::lastWindowClosed, &app, &QApplication::quit);
+    WindowSwitcher switcher(prompts, &places);
+    QObject::connect(&switcher, &WindowSwitcher::lastWindowClosed, &app, [&] {
+        // Without the file the windows open centred next time, as they always did.
+        if (places != placesAtStart)
+            WriteWindowPlaces(placesPath, places);
+        QApplication::quit();
+    });
     switcher.start();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "app/window_switcher.h"
 
+#include "app/keyboard_shortcuts.h"
 #include "currency/form3.h"
 #include "frame/about_text.h"
 #include "frame/placement.h"
@@ -18,21 +19,28 @@ std::size_t slotOf(WindowId id) {
     return static_cast<std::size_t>(id);
 }
 
+QString placeName(WindowId id) {
+    switch (id) {
+    case WindowId::Form1:
+        return QStringLiteral("temperature");
+    case WindowId::Form2:
+        return QStringLiteral("time");
+    case WindowId::Form3:
+        break;
+    }
+    return QStringLiteral("currency");
+}
+
 void centreOnScreen(QMainWindow& window, const QMargins& frame) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (screen)
         centreFrame(window, frame, screen->availableGeometry());
 }
 
-// A Wayland compositor places and focuses windows itself and refuses clients that ask to.
-bool compositorPlacesWindows() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 } // namespace
 
-WindowSwitcher::WindowSwitcher(Prompts& prompts, QObject* parent)
-    : QObject(parent), m_prompts(prompts) {}
+WindowSwitcher::WindowSwitcher(Prompts& prompts, WindowPlaces* places, QObject* parent)
+    : QObject(parent), m_prompts(prompts), m_places(places) {}
 
 WindowSwitcher::~WindowSwitcher() {
     for (QMainWindow* window : m_windows) {
@@ -98,8 +106,12 @@ QMainWindow* WindowSwitcher::open(WindowId id) {
         break;
     case WindowId::Form3:
         window = new Form3(m_prompts);
+        if (m_places)
+            static_cast<Form3*>(window)->keepPlacesIn(*m_places);
         break;
     }
+    if (m_places)
+        keepPlace(*window, *m_places, placeName(id), PlaceKept::Position);
     connect(window, &QObject::destroyed, this,
             [this, id](QObject* destroyed) { windowDestroyed(id, destroyed); });
 
@@ -109,6 +121,7 @@ QMainWindow* WindowSwitcher::open(WindowId id) {
     };
     QMainWindow* opened = window;
     bind("mnuExit", [this] { endProgram(); });
+    bind("mnuKeys", [opened] { ShowKeyboardShortcuts(*opened); });
     bind("mnuAbout", [this, opened] {
         m_prompts.showMessage(opened, aboutTitle(), aboutText(), Prompts::Icon::None);
     });
@@ -134,22 +147,27 @@ void WindowSwitcher::close(WindowId id) {
 
 // Every window has the same frame, so the one the window manager drew around the last window is
 // the frame of the next. Before the first is shown nobody knows it: that one is centred again as
-// soon as it is framed.
+// soon as it is framed. A window put back where it last stood keeps its place: it was placed by
+// its client area, which the frame does not move.
 void WindowSwitcher::show(WindowId id) {
     QMainWindow* window = open(id);
-    if (compositorPlacesWindows()) {
+    if (!clientPlacesWindows()) {
         window->show();
         return;
     }
     window->adjustSize();
-    centreOnScreen(*window, m_frame);
+    const bool restored =
+        m_places && restorePlace(*window, *m_places, placeName(id), m_frame, PlaceKept::Position);
+    if (!restored)
+        centreOnScreen(*window, m_frame);
     window->show();
     window->activateWindow();
-    whenFramed(*window, [this, window](const QMargins& frame) {
+    whenFramed(*window, [this, window, restored](const QMargins& frame) {
         if (frame == m_frame)
             return;
         m_frame = frame;
-        centreOnScreen(*window, m_frame);
+        if (!restored)
+            centreOnScreen(*window, m_frame);
     });
 }
 

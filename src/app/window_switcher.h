@@ -17,11 +17,15 @@ class QMainWindow;
 QT_END_NAMESPACE
 
 class Prompts;
+struct WindowPlaces;
 
 class WindowSwitcher : public QObject {
     Q_OBJECT
 public:
-    explicit WindowSwitcher(Prompts& prompts, QObject* parent = nullptr);
+    // Each window opens where places last saw it, when it still fits on a screen, and notes there
+    // where it stood once it closes; without places every window opens centred.
+    explicit WindowSwitcher(Prompts& prompts, WindowPlaces* places = nullptr,
+                            QObject* parent = nullptr);
     ~WindowSwitcher() override;
 
     // Opens and shows the temperature window.
@@ -45,6 +49,7 @@ private:
     void windowDestroyed(WindowId id, QObject* window);
 
     Prompts& m_prompts;
+    WindowPlaces* m_places;
     // The open windows by WindowId; null where a window is closed.
     std::array<QMainWindow*, 3> m_windows{};
     WindowId m_current = WindowId::Form1;

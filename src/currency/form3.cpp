@@ -4,6 +4,7 @@
 #include "currency/currency_sentences.h"
 #include "currency/rate_history_dialog.h"
 #include "frame/error_message.h"
+#include "frame/placement.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
@@ -241,6 +242,12 @@ void Form3::mnuRH_Click() {
     m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
     m_history->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
+    if (m_places) {
+        const QString name = QStringLiteral("rate-history");
+        restorePlace(*m_history, *m_places, name, frameMarginsOf(*this),
+                     PlaceKept::PositionAndSize);
+        keepPlace(*m_history, *m_places, name, PlaceKept::PositionAndSize);
+    }
     m_history->open();
 }
 

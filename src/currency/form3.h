@@ -22,6 +22,7 @@ class Prompts;
 class RateHistoryDialog;
 class TextLock;
 struct RateFiles;
+struct WindowPlaces;
 
 // The currency window: converts between US dollars and Israeli new shekels at a rate the user
 // sets, or fetches when asked from the bank the user chose (the Bank of Israel unless the European
@@ -41,6 +42,10 @@ public:
     // Makes rate the one in force, as Change does with the user's answer: shows it, then writes it
     // to CC.ini; when that fails a box says so and the rate holds for the session.
     void UseNewRate(float rate);
+
+    // Rate History opens at the size and place places last saw it at, when they still fit on a
+    // screen, and notes there where it was left. places must outlive the window.
+    void keepPlacesIn(WindowPlaces& places) { m_places = &places; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +84,7 @@ private:
     std::string m_bankChoicePath;
     RateBank m_bank = RateBank::BankOfIsrael;
     QPointer<RateHistoryDialog> m_history;
+    WindowPlaces* m_places = nullptr;
 
     QRadioButton* Option1[2];
     QLabel* Label1;

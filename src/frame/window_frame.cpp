@@ -109,7 +109,8 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
                       nullptr, nullptr,
                       nullptr, nullptr,
                       nullptr, nullptr,
-                      nullptr, nullptr};
+                      nullptr, nullptr,
+                      nullptr};
 
     auto* separator = new QFrame(surface);
     nameControl(*separator, "Frame1");
@@ -139,6 +140,10 @@ WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id) {
 
     frame.mnuHelp = bar->addMenu(translated(QT_TRANSLATE_NOOP("WindowFrame", "&Help")));
     nameControl(*frame.mnuHelp, "mnuHelp");
+    // F1 alone is help on every desktop; Ctrl+F1 is the View menu's.
+    frame.mnuKeys =
+        addItem(*frame.mnuHelp, "mnuKeys", QT_TRANSLATE_NOOP("WindowFrame", "&Keyboard Shortcuts"),
+                QKeySequence(Qt::Key_F1));
     frame.mnuAbout = addItem(*frame.mnuHelp, "mnuAbout",
                              QT_TRANSLATE_NOOP("WindowFrame", "&About Converter"), QKeySequence());
     openFirstMenuOnF10(window);

@@ -24,12 +24,13 @@ struct WindowFrame {
     QAction* mnuTC;
     QAction* mnuNTC;
     QAction* mnuCC;
+    QAction* mnuKeys;
     QAction* mnuAbout;
 };
 
 // Gives window its caption at opening, a fixed border without minimize and maximize boxes, the
 // separator Frame1 and the File, View and Help menus, with the item of window itself checked. The
-// View items, Exit and About do nothing here: the window switcher binds them.
+// View items, Exit, Keyboard Shortcuts and About do nothing here: the window switcher binds them.
 WindowFrame setUpWindowFrame(QMainWindow& window, WindowId id);
 
 // Adds a menu of the window's own to its menu bar, before Help, which stays last as on every

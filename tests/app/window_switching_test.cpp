@@ -97,9 +97,11 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
     QTest::addColumn<QStringList>("shortcuts");
     QTest::addColumn<QStringList>("marked");
 
-    // The Help menu ends every bar, and About, its one item, has no shortcut.
+    // The Help menu ends every bar: Keyboard Shortcuts at F1, and About without a shortcut.
     const QString help = QStringLiteral("&Help");
-    const QString about = QStringLiteral("&About Converter");
+    const QStringList helpItems{QStringLiteral("&Keyboard Shortcuts"),
+                                QStringLiteral("&About Converter")};
+    const QStringList helpShortcuts{QStringLiteral("F1"), QString()};
     const QStringList shortcuts{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+F1"),
                                 QStringLiteral("Ctrl+F2"), QStringLiteral("Ctrl+F3")};
     const QStringList fileAndViewItems{
@@ -111,16 +113,18 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
                                  << QStringList{QStringLiteral("&Exit"),
                                                 QStringLiteral("&Temperature converneter"),
                                                 QStringLiteral("&Numbers to Time converter"),
-                                                QStringLiteral("&Currency converter"), about}
-                                 << shortcuts + QStringList{QString()}
+                                                QStringLiteral("&Currency converter")} +
+                                        helpItems
+                                 << shortcuts + helpShortcuts
                                  << QStringList{QStringLiteral("mnuTC")};
     const QStringList timeMenus{QStringLiteral("&File"), QStringLiteral("&View"),
                                 QStringLiteral("&Options"), help};
-    const QStringList timeItems =
-        fileAndViewItems + QStringList{QStringLiteral("&Number to Time Converter"),
-                                       QStringLiteral("&Time to Number Converter"), about};
+    const QStringList timeItems = fileAndViewItems +
+                                  QStringList{QStringLiteral("&Number to Time Converter"),
+                                              QStringLiteral("&Time to Number Converter")} +
+                                  helpItems;
     const QStringList timeShortcuts =
-        shortcuts + QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T"), QString()};
+        shortcuts + QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+T")} + helpShortcuts;
     QTest::newRow("time") << WindowId::Form2 << QStringList() << timeMenus << timeItems
                           << timeShortcuts
                           << QStringList{QStringLiteral("mnuNTC"), QStringLiteral("mnuNT")};
@@ -134,12 +138,15 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
     QTest::newRow("currency") << WindowId::Form3 << QStringList()
                               << QStringList{QStringLiteral("&File"), QStringLiteral("&View"),
                                              QStringLiteral("&Options"), help}
-                              << fileAndViewItems + QStringList{QStringLiteral("&Today's Rate"),
-                                                                QStringLiteral("Rate &Source"),
-                                                                QStringLiteral("Rate &History…"),
-                                                                about}
-                              << shortcuts + QStringList{QStringLiteral("Ctrl+R"), QString(),
-                                                         QStringLiteral("Ctrl+H"), QString()}
+                              << fileAndViewItems +
+                                     QStringList{QStringLiteral("&Today's Rate"),
+                                                 QStringLiteral("Rate &Source"),
+                                                 QStringLiteral("Rate &History…")} +
+                                     helpItems
+                              << shortcuts +
+                                     QStringList{QStringLiteral("Ctrl+R"), QString(),
+                                                 QStringLiteral("Ctrl+H")} +
+                                     helpShortcuts
                               << QStringList{QStringLiteral("mnuCC")};
 }
 
@@ -159,7 +166,7 @@ void WindowSwitchingTest::eachShortcutHasOneCommandInEveryWindow() {
         }
     }
     // Ctrl+X and Ctrl+Q both reach Exit.
-    QCOMPARE(commandOf.size(), 9);
+    QCOMPARE(commandOf.size(), 10);
     QCOMPARE(commandOf.value(QStringLiteral("Ctrl+Q")), QStringLiteral("mnuExit"));
 }
 
@@ -355,10 +362,10 @@ void WindowSwitchingTest::helpIsTheLastMenuAndTellsAboutTheProgram() {
     const QList<QAction*> menus = shown->menuBar()->actions();
     QCOMPARE(menus.constLast()->menu()->objectName(), QStringLiteral("mnuHelp"));
     const QList<QAction*> helpItems = menus.constLast()->menu()->actions();
-    QCOMPARE(helpItems.size(), 1);
-    QCOMPARE(helpItems.constFirst()->text(), QStringLiteral("&") + title);
+    QCOMPARE(helpItems.size(), 2);
+    QCOMPARE(helpItems.constLast()->text(), QStringLiteral("&") + title);
     const int before = m_program->prompts.messages.size();
-    helpItems.constFirst()->trigger();
+    helpItems.constLast()->trigger();
 
     QCOMPARE(m_program->prompts.messages.size(), before + 1);
     const FakePrompts::Message& box = m_program->prompts.messages.constLast();

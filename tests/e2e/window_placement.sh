@@ -2,7 +2,8 @@
 # Under a window manager, which draws a title bar and borders around every window: each window's
 # whole frame is centred on the screen, the first run's rate prompt and the boxes appear centred
 # over the window on screen, and a box is wide enough for the window manager to show its title
-# whole.
+# whole. The next start opens the window where it was left, frame and all, and centred again when
+# that place lies on no screen.
 source "$(dirname "$0")/e2e_lib.sh"
 
 # The title font of openbox.xml, as Pango names it.
@@ -44,6 +45,17 @@ expect_centred() {
         sleep 0.1
     done
     fail "$what has its frame at $frame (left top width height), not centred on $left $top $width $height"
+}
+
+# Waits until the frame of window (named what) stands at left top width height.
+expect_frame_at() {
+    local id=$1 what=$2 expected="$3 $4 $5 $6" frame
+    for _ in $(seq 1 30); do
+        frame=$(frame_of "$id")
+        [ "$frame" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "$what has its frame at $frame (left top width height), not at $expected"
 }
 
 # The width the window manager gives to a window's title. Openbox draws the title bar as a window
@@ -115,5 +127,27 @@ keys Return
 wait_window_gone "Error"
 
 keys ctrl+x
+wait_program_exit
+
+launch_program
+temperature=$(wait_window "Temprature converter")
+xdotool windowmove --sync "$temperature" 40 60
+read -r -a left < <(frame_of "$temperature")
+[ "${left[0]}" -le 100 ] && [ "${left[1]}" -le 100 ] ||
+    fail "the temperature window was not moved: its frame is at ${left[*]}"
+keys ctrl+q
+wait_program_exit
+launch_program
+temperature=$(wait_window "Temprature converter")
+expect_frame_at "$temperature" "the temperature window, started again" "${left[@]}"
+keys ctrl+q
+wait_program_exit
+
+# A place on a screen that has gone.
+printf 'position temperature 9000 9000\n' >"$APP_DIR/window-places.txt"
+launch_program
+temperature=$(wait_window "Temprature converter")
+expect_centred "$temperature" "the temperature window, left where no screen is now" "${screen[@]}"
+keys ctrl+q
 wait_program_exit
 echo "window placement: ok"

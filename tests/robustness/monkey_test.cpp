@@ -1,9 +1,9 @@
 // A long run of random use across the three windows and both modes of the time window. Whatever
 // the user does, the program keeps exactly one window on screen until it is told to end, answers
 // one action with at most one box (and a field check with at most one more) titled as its window
-// is, never opens a real dialog behind the prompts' back (Rate History, its own, is closed as it
-// opens), keeps the numeric-entry fields to number characters, and keeps CC.ini whole and in step
-// with the rate the currency window shows.
+// is, never opens a real dialog behind the prompts' back (Rate History and the list of keys, its
+// own, are closed as they open), keeps the numeric-entry fields to number characters, and keeps
+// CC.ini whole and in step with the rate the currency window shows.
 //
 // MONKEY_SEED replays a run.
 
@@ -14,6 +14,7 @@
 #include "currency/currency_sentences.h"
 #include "currency/rate_history_dialog.h"
 #include "fake_prompts.h"
+#include "frame/shortcuts_dialog.h"
 #include "modal_watchdog.h"
 #include "rate_file/rate_format.h"
 
@@ -287,15 +288,18 @@ void MonkeyTest::randomUseKeepsTheProgramSound() {
         const int unexpectedBefore = m_prompts->unexpectedQuestions;
 
         QString action = m_monkey->act(*window);
-        // Rate History is a dialog of the program's own: the user looks at it and closes it.
-        const QPointer<RateHistoryDialog> history = window->findChild<RateHistoryDialog*>();
-        m_watchdog->allow(history);
+        // Rate History and the list of keys are dialogs of the program's own: the user looks at
+        // them and closes them.
+        QPointer<QDialog> own = window->findChild<RateHistoryDialog*>();
+        if (!own)
+            own = window->findChild<ShortcutsDialog*>();
+        m_watchdog->allow(own);
         // Twice: a field check is queued behind the focus change that asks for it.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        if (history) {
-            history->reject();
-            action += QStringLiteral(" -> Rate History, closed");
+        if (own) {
+            action += QStringLiteral(" -> ") + own->windowTitle() + QStringLiteral(", closed");
+            own->reject();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
