@@ -8,15 +8,29 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
+
+#include <algorithm>
 
 DayField::DayField(QWidget* parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_drop(new QToolButton(this)) {
     m_edit->installEventFilter(this);
-    // The widest day of the pattern, with room to spare for a day typed in ISO form.
-    const QString widest = ShortDateText(QDate(2000, 12, 28)) + QStringLiteral("00");
-    m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(widest) +
-                            m_edit->sizeHint().height());
+    // As wide as the widest day written as shown or in ISO form, and a digit more: a line edit
+    // of its own would take room the sentence beside it needs.
+    const QDate widest(2000, 12, 28);
+    const QFontMetrics metrics = m_edit->fontMetrics();
+    const int textWidth = std::max(metrics.horizontalAdvance(ShortDateText(widest)),
+                                   metrics.horizontalAdvance(widest.toString(Qt::ISODate))) +
+                          metrics.horizontalAdvance(u'0');
+    QStyleOptionFrame frame;
+    frame.initFrom(m_edit);
+    frame.lineWidth = m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, m_edit);
+    m_edit->setFixedWidth(
+        m_edit->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &frame, {textWidth, metrics.height()}, m_edit)
+            .width());
     m_drop->setArrowType(Qt::DownArrow);
     // Part of the field, as a combo box's arrow: Tab goes to the field, Alt+Down opens it.
     m_drop->setFocusPolicy(Qt::NoFocus);

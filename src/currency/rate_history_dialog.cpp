@@ -110,9 +110,7 @@ void RateHistoryDialog::createControls(float rateInUse) {
     layout->addLayout(day);
     layout->addWidget(buttons);
 
-    // Tab goes the way the controls were made, as they read: chart, Retry, Day, the buttons. An
-    // order set by hand on the button box's buttons, which it orders itself, closed them in a
-    // ring of their own.
+    // Tab goes the way the controls were made, as they read: chart, Retry, Day, the buttons.
     Chart1->setFocus();
 }
 
@@ -170,7 +168,8 @@ void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
     m_rates.series = series;
     // Of the European Central Bank's file, a day before its first rate has none known.
     m_firstOffered = std::max(m_asked.from.addDays(kLeadDays), series.front().day);
-    const RateSeries drawn = Within({series, {}}, m_firstOffered, m_rates.to).series.value_or(RateSeries{});
+    const RateSeries drawn =
+        Within({series, {}}, m_firstOffered, m_rates.to).series.value_or(RateSeries{});
     Chart1->setSeries(drawn);
     Date1->setRange(firstDay(), m_today);
     Date1->setEnabled(true);
@@ -240,9 +239,9 @@ void RateHistoryDialog::showDay(QDate day) {
         return;
     }
     const RateSeries& drawn = Chart1->series();
-    const auto inForce =
-        std::find_if(drawn.begin(), drawn.end(),
-                     [&](const ReferenceRate& point) { return point.day == m_chosen->day; });
+    const auto inForce = std::find_if(drawn.begin(), drawn.end(), [&](const ReferenceRate& point) {
+        return point.day == m_chosen->day;
+    });
     // A rate in force from before the days drawn selects none of them.
     Chart1->select(inForce == drawn.end() ? -1 : int(inForce - drawn.begin()));
     Label3->setText(m_chosen->day == day ? ChosenRateText(*m_chosen) : NoRateText(day, *m_chosen));

@@ -459,26 +459,27 @@ void RateHistoryTest::aTypedDayIsTakenWhole_data() {
     row("English, Enter", QLocale::English, iso, "Enter", day);
     row("English, Ctrl+A", QLocale::English, iso, "Ctrl+A", day);
     row("English, the caret in the middle", QLocale::English, iso, "caret", day);
-    row("English, digits alone", QLocale::English, day.toString(QStringLiteral("yyyyMMdd")), "Tab", day);
-    row("English, no leading zeros", QLocale::English, day.toString(QStringLiteral("yyyy-M-d")), "Tab", day);
+    row("English, digits alone", QLocale::English, day.toString(QStringLiteral("yyyyMMdd")), "Tab",
+        day);
+    row("English, no leading zeros", QLocale::English, day.toString(QStringLiteral("yyyy-M-d")),
+        "Tab", day);
     row("Hebrew, as shown", QLocale::Hebrew, dotted, "Tab", day);
     row("Hebrew, ISO", QLocale::Hebrew, iso, "Enter", day);
     row("Russian, as shown, Ctrl+A", QLocale::Russian, dotted, "Ctrl+A", day);
     row("Arabic, as shown", QLocale::Arabic, day.toString(QStringLiteral("d/M/yyyy")), "Tab", day);
     row("Arabic, ISO", QLocale::Arabic, iso, "Enter", day);
     row("a partial day", QLocale::English, partial, "Tab", {}, "not a day");
-    row("a partial day, Enter", QLocale::English, partial + u'-', "Enter", {},
-        "not a day");
+    row("a partial day, Enter", QLocale::English, partial + u'-', "Enter", {}, "not a day");
     row("30 February", QLocale::English, QStringLiteral("2026-02-30"), "Tab", {}, "not a day");
     row("30 February, digits alone", QLocale::English, QStringLiteral("20260230"), "Enter", {},
         "not a day");
     row("30 February, Hebrew", QLocale::Hebrew, QStringLiteral("30.02.2026"), "Tab", {},
         "not a day");
-    row("a two-digit year", QLocale::Hebrew, day.toString(QStringLiteral("dd.MM.yy")), "Tab", {}, "not a day");
+    row("a two-digit year", QLocale::Hebrew, day.toString(QStringLiteral("dd.MM.yy")), "Tab", {},
+        "not a day");
     row("a letter", QLocale::English, iso + u'x', "Tab", {}, "not a day");
     row("before 2000", QLocale::English, QStringLiteral("1999-12-31"), "Tab", {}, "earliest");
-    row("tomorrow", QLocale::English, tomorrow.toString(Qt::ISODate), "Enter", tomorrow,
-        "to come");
+    row("tomorrow", QLocale::English, tomorrow.toString(Qt::ISODate), "Enter", tomorrow, "to come");
 }
 
 void RateHistoryTest::aTypedDayIsTakenWhole() {
@@ -519,9 +520,10 @@ void RateHistoryTest::aTypedDayIsTakenWhole() {
     // As typed, marked, and said why; no rate offered.
     QCOMPARE(date()->text(), typed);
     QVERIFY(date()->refused());
-    QCOMPARE(label3()->text(), refusal == QLatin1String("not a day") ? NotADayText(QDate::currentDate())
-                               : refusal == QLatin1String("earliest") ? EarliestDayText({2000, 1, 1})
-                                                                      : DayToComeText(day));
+    QCOMPARE(label3()->text(),
+             refusal == QLatin1String("not a day")  ? NotADayText(QDate::currentDate())
+             : refusal == QLatin1String("earliest") ? EarliestDayText({2000, 1, 1})
+                                                    : DayToComeText(day));
     QCOMPARE(dayText()->accessibleDescription(), label3()->text());
     QVERIFY(!use()->isEnabled());
     // Enter again changes nothing and closes nothing.

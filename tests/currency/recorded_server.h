@@ -4,8 +4,8 @@
 // recorded answer, or holds it unanswered, and keeps what each request sent.
 
 #include <QByteArray>
-#include <QPointer>
 #include <QList>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
