@@ -21,7 +21,9 @@
 #include "rate_files.h"
 #include "recorded_server.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -72,6 +74,7 @@ private slots:
     void theEuropeanCentralBanksDaysStayInItsFile();
     void aTypedDayIsTakenWhole_data();
     void aTypedDayIsTakenWhole();
+    void theCalendarTakesADay();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void openedAgainItRaisesTheDialog();
@@ -534,6 +537,31 @@ void RateHistoryTest::aTypedDayIsTakenWhole() {
     QTest::keyClick(chart(), Qt::Key_Home);
     QCOMPARE(date()->text(), ShortDateText(rates[0].day));
     QVERIFY(!date()->refused());
+    QVERIFY(use()->isEnabled());
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void RateHistoryTest::theCalendarTakesADay() {
+    const RateSeries rates = recentRates();
+    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
+    open();
+    openHistory();
+    waitUntilFetched();
+
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Tab);
+    QTest::keyClick(dayText(), Qt::Key_Down, Qt::AltModifier);
+    auto* calendar = date()->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->minimumDate(), QDate(2000, 1, 1));
+    QCOMPARE(calendar->maximumDate(), QDate::currentDate());
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    calendar->setSelectedDate(rates[7].day);
+    QTest::keyClick(calendar->findChild<QAbstractItemView*>(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(date()->text(), shownDay(rates[7].day));
+    QCOMPARE(chart()->selected(), 7);
     QVERIFY(use()->isEnabled());
     QCOMPARE(m_server->requests.size(), 1);
 }
