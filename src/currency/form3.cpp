@@ -242,6 +242,9 @@ void Form3::mnuTR_Click() {
 // the dialog that is open; reached behind a box, it waits for the box to be answered.
 void Form3::mnuRH_Click() {
     m_prompts.afterBoxes(*this, [this] {
+        // The window may have been closed behind the box, as the program ended.
+        if (!isVisible())
+            return;
         // A dialog just closed is hidden until it is deleted.
         if (m_history && m_history->isVisible()) {
             m_history->raise();

@@ -665,6 +665,22 @@ void RateHistoryTest::behindABoxItWaitsForTheBox() {
     waitUntilFetched();
     QCOMPARE(m_server->requests.size(), 2);
     m_prompts->messages.clear();
+
+    // A window closed behind the box, as when the program ends, opens nothing once it returns.
+    m_dialog->reject();
+    QTRY_VERIFY(m_dialog.isNull());
+    m_server->reply = RecordedServer::answer(503, "Busy");
+    m_prompts->whileShown = [&](const FakePrompts::Message&) {
+        control<QAction>(*m_window, "mnuRH")->trigger();
+        m_window->hide();
+    };
+    control<QAction>(*m_window, "mnuTR")->trigger();
+    QTRY_COMPARE(m_prompts->messages.size(), 1);
+    // The work waiting for the box runs from the next turn of the event loop.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_window->findChildren<RateHistoryDialog*>().size(), 0);
+    QCOMPARE(m_server->requests.size(), 3);
+    m_prompts->messages.clear();
 }
 
 void RateHistoryTest::useThisRateTakesItAsChangeDoes_data() {
