@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -44,6 +45,13 @@ DayField::DayField(QWidget* parent)
     layout->addWidget(m_drop);
     setFocusProxy(m_edit);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void DayField::setLabel(QLabel& label) {
+    label.setBuddy(this);
+    // A screen reader names a field after the label whose buddy it is, and the text is a part of
+    // this one.
+    m_edit->setAccessibleName(QString(label.text()).remove(u'&'));
 }
 
 void DayField::setRange(QDate first, QDate last) {

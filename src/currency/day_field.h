@@ -14,6 +14,7 @@
 QT_BEGIN_NAMESPACE
 class QCalendarWidget;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QToolButton;
 QT_END_NAMESPACE
@@ -23,6 +24,8 @@ class DayField : public QWidget {
 public:
     explicit DayField(QWidget* parent = nullptr);
 
+    // label names the field, and its access key brings the keyboard to it, as a buddy's.
+    void setLabel(QLabel& label);
     // The days the calendar offers.
     void setRange(QDate first, QDate last);
     // Shows day as the day taken, written as ShortDateText writes it, and no longer refused.

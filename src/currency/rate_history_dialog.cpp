@@ -80,7 +80,7 @@ void RateHistoryDialog::createControls(float rateInUse) {
     Date1->setRange(firstDay(), m_today);
     Date1->setDay(m_today);
     Date1->setEnabled(false);
-    Label4->setBuddy(Date1);
+    Date1->setLabel(*Label4);
     Label3 = new QLabel(this);
     nameControl(*Label3, "Label3");
     Label3->setWordWrap(true);

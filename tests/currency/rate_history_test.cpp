@@ -22,6 +22,7 @@
 #include "recorded_server.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -255,6 +256,8 @@ void RateHistoryTest::drawsTheRecentRates() {
                  .arg(shownDay(today), QLocale(QLocale::English).dayName(today.dayOfWeek()),
                       shownDay(rates[9].day)));
     QCOMPARE(date()->text(), shownDay(QDate::currentDate()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(dayText())->text(QAccessible::Name),
+             QStringLiteral("Day:"));
     QVERIFY(use()->isEnabled());
     QCOMPARE(chart()->cursor().shape(), Qt::ArrowCursor);
     expectTheRateUnchanged();
