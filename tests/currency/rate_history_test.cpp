@@ -92,6 +92,8 @@ private:
     void open(RateBank bank = RateBank::BankOfIsrael, const QString& address = QString(),
               std::chrono::milliseconds timeLimit = 30s);
     void openHistory();
+    // The window and its Rate History, with rates drawn from the Bank of Israel.
+    void openDrawn(const RateSeries& rates);
     void waitUntilFetched() {
         QTRY_VERIFY_WITH_TIMEOUT(label2()->isHidden() || retry()->isVisible(), 40000);
     }
@@ -165,6 +167,13 @@ void RateHistoryTest::openHistory() {
     m_watchdog.allow(m_dialog);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     QVERIFY(m_dialog->isModal());
+}
+
+void RateHistoryTest::openDrawn(const RateSeries& rates) {
+    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
+    open();
+    openHistory();
+    waitUntilFetched();
 }
 
 void RateHistoryTest::typeDay(const QString& text, Qt::Key end) {
@@ -265,10 +274,7 @@ void RateHistoryTest::drawsTheRecentRates() {
 
 void RateHistoryTest::keysChooseADay() {
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(rates);
 
     const struct {
         Qt::Key key;
@@ -293,10 +299,7 @@ void RateHistoryTest::keysChooseADay() {
 
 void RateHistoryTest::aDayWithoutARateTakesTheRateInForce() {
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(rates);
 
     // Today, whatever day it is, has no rate yet: yesterday's or an earlier one is in force.
     QCOMPARE(date()->text(), shownDay(QDate::currentDate()));
@@ -321,10 +324,7 @@ void RateHistoryTest::aDayWithoutARateTakesTheRateInForce() {
 
 void RateHistoryTest::aDayOutsideTheSpanBringsItsSpan() {
     const RateSeries recent = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, recent);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(recent);
 
     // Saturday 3 January 2015, after the year's first two business days, typed as the field shows
     // days: nothing is asked for before the day is whole.
@@ -397,10 +397,7 @@ void RateHistoryTest::aDayOutsideTheSpanBringsItsSpan() {
 }
 
 void RateHistoryTest::aDayOfTheFirstSpanDrawsNothingBefore2000() {
-    m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(recentRates());
 
     // Saturday 1 January 2000: the 90 days from it, and the days before it only for the rate in
     // force on it.
@@ -496,10 +493,7 @@ void RateHistoryTest::aTypedDayIsTakenWhole() {
     QFETCH(QString, refusal);
     installTranslations(QLocale(language));
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(rates);
 
     chart()->setFocus();
     QTest::keyClick(chart(), Qt::Key_Tab);
@@ -546,10 +540,7 @@ void RateHistoryTest::aTypedDayIsTakenWhole() {
 
 void RateHistoryTest::theCalendarTakesADay() {
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(rates);
 
     chart()->setFocus();
     QTest::keyClick(chart(), Qt::Key_Tab);
@@ -724,10 +715,7 @@ void RateHistoryTest::useThisRateTakesItAsChangeDoes() {
 }
 
 void RateHistoryTest::cancelChangesNothing() {
-    m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(recentRates());
     QTest::keyClick(chart(), Qt::Key_Home);
     QTest::mouseClick(part<QPushButton>("Command3"), Qt::LeftButton);
     QTRY_VERIFY(m_dialog.isNull());
