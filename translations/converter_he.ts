@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>DayField</name>
+    <message>
+        <source>Calendar</source>
+        <translation>לוח שנה</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMessage</name>
     <message>
         <source>Error!</source>
@@ -642,6 +649,21 @@
         <source>Highest and latest %1</source>
         <extracomment>The latest rate of the chart is also its highest, marked on it.</extracomment>
         <translation>שיא ואחרון ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>That is not a day: type one as %1.</source>
+        <extracomment>Said when the text typed in the Day field is not a whole day of the calendar (2026-02-30, or a day half typed); %1 is a day written as the field takes it.</extracomment>
+        <translation>זה אינו תאריך: יש להקליד תאריך בצורה ‏‪%1‬‏.</translation>
+    </message>
+    <message>
+        <source>%1 is a day still to come.</source>
+        <extracomment>Said when the day typed in the Day field is after today; %1 is that day.</extracomment>
+        <translation>התאריך ‏‪%1‬‏ עוד לא הגיע.</translation>
+    </message>
+    <message>
+        <source>The rates reach back only to %1.</source>
+        <extracomment>Said when the day typed in the Day field is before %1, the first day whose rate can be chosen.</extracomment>
+        <translation>השערים זמינים רק מ־‏‪%1‬‏ ואילך.</translation>
     </message>
 </context>
 <context>

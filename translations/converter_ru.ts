@@ -75,6 +75,13 @@
     </message>
 </context>
 <context>
+    <name>DayField</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+</context>
+<context>
     <name>ErrorMessage</name>
     <message>
         <source>Error!</source>
@@ -646,6 +653,21 @@
         <source>Highest and latest %1</source>
         <extracomment>The latest rate of the chart is also its highest, marked on it.</extracomment>
         <translation>Последний и максимальный %1</translation>
+    </message>
+    <message>
+        <source>That is not a day: type one as %1.</source>
+        <extracomment>Said when the text typed in the Day field is not a whole day of the calendar (2026-02-30, or a day half typed); %1 is a day written as the field takes it.</extracomment>
+        <translation>Это не дата: введите дату в виде %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a day still to come.</source>
+        <extracomment>Said when the day typed in the Day field is after today; %1 is that day.</extracomment>
+        <translation>Дата %1 ещё не наступила.</translation>
+    </message>
+    <message>
+        <source>The rates reach back only to %1.</source>
+        <extracomment>Said when the day typed in the Day field is before %1, the first day whose rate can be chosen.</extracomment>
+        <translation>Курсы доступны только начиная с %1.</translation>
     </message>
 </context>
 <context>

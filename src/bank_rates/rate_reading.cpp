@@ -25,10 +25,12 @@ RateReading Within(const RateReading& reading, QDate from, QDate to) {
     return {std::move(within), {}};
 }
 
-std::optional<ReferenceRate> RateInForce(const RateSeries& series, QDate day) {
+std::optional<ReferenceRate> RateInForce(const SpanRates& span, QDate day) {
+    if (day > span.to)
+        return std::nullopt;
     // The first rate published after day; the one before it is in force.
-    const auto after = std::ranges::upper_bound(series, day, {}, &ReferenceRate::day);
-    if (after == series.begin())
+    const auto after = std::ranges::upper_bound(span.series, day, {}, &ReferenceRate::day);
+    if (after == span.series.begin())
         return std::nullopt;
     return *std::prev(after);
 }

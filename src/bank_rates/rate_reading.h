@@ -71,10 +71,19 @@ RateReading LatestOf(const RateReading& reading, QDate today);
 // refusal stays as it was.
 RateReading Within(const RateReading& reading, QDate from, QDate to);
 
+// A bank's answer to a span of days: the span asked for, from and to (both included), and the
+// rates published within it. A day of the span without a rate had none; of a day after it nothing
+// is known, whatever the last rate of the span: a rate may have been published since.
+struct SpanRates {
+    QDate from;
+    QDate to;
+    RateSeries series;
+};
+
 // The rate in force on day: the one published for day, or for a day without one (a weekend, a
-// holiday) the last one published before it, whose day says which. Nothing when series has no
-// rate on or before day.
-std::optional<ReferenceRate> RateInForce(const RateSeries& series, QDate day);
+// holiday) the last one published before it, whose day says which. Nothing for a day after the
+// span asked for, nor when the span has no rate on or before day.
+std::optional<ReferenceRate> RateInForce(const SpanRates& span, QDate day);
 
 // shekelsPerDollar rounded as the rate the user would get by typing its shown text into Change.
 float AsTypedRate(double shekelsPerDollar);

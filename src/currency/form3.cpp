@@ -5,6 +5,7 @@
 #include "currency/rate_history_dialog.h"
 #include "frame/error_message.h"
 #include "frame/placement.h"
+#include "frame/prompts.h"
 #include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
@@ -238,17 +239,30 @@ void Form3::mnuTR_Click() {
     m_fetch->fetchLatest(m_bank);
 }
 
+// Reached again past the dialog's modality (a screen reader, voice control), the command raises
+// the dialog that is open; reached behind a box, it waits for the box to be answered.
 void Form3::mnuRH_Click() {
-    m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
-    m_history->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
-    if (m_places) {
-        const QString name = QStringLiteral("rate-history");
-        restorePlace(*m_history, *m_places, name, frameMarginsOf(*this),
-                     PlaceKept::PositionAndSize);
-        keepPlace(*m_history, *m_places, name, PlaceKept::PositionAndSize);
-    }
-    m_history->open();
+    m_prompts.afterBoxes(*this, [this] {
+        // The window may have been closed behind the box, as the program ended.
+        if (!isVisible())
+            return;
+        // A dialog just closed is hidden until it is deleted.
+        if (m_history && m_history->isVisible()) {
+            m_history->raise();
+            m_history->activateWindow();
+            return;
+        }
+        m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
+        m_history->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
+        if (m_places) {
+            const QString name = QStringLiteral("rate-history");
+            restorePlace(*m_history, *m_places, name, frameMarginsOf(*this),
+                         PlaceKept::PositionAndSize);
+            keepPlace(*m_history, *m_places, name, PlaceKept::PositionAndSize);
+        }
+        m_history->open();
+    });
 }
 
 void Form3::historyRateChosen(RateBank bank, const ReferenceRate& chosen) {

@@ -106,7 +106,7 @@ void RateChart::setRateInUse(float rate) {
 }
 
 void RateChart::select(int index) {
-    if (index < 0 || index >= int(m_series.size()) || index == m_selected)
+    if (index < -1 || index >= int(m_series.size()) || index == m_selected)
         return;
     m_selected = index;
     describe();
@@ -127,7 +127,7 @@ void RateChart::describe() {
         return;
     }
     // The name changes with the day, so a screen reader says each day as it is reached.
-    setAccessibleName(PointText(m_series[std::size_t(m_selected)]));
+    setAccessibleName(m_selected < 0 ? ChartName() : PointText(m_series[std::size_t(m_selected)]));
     setAccessibleDescription(SeriesSummary(m_series));
 }
 

@@ -38,6 +38,7 @@ public:
 
     // The index of the selected day in the series; -1 when there is none.
     int selected() const { return m_selected; }
+    // -1 selects none.
     void select(int index);
 
     // Where the rate of the day at index is drawn, in the widget's coordinates.

@@ -1,39 +1,52 @@
 #include "currency/rate_history_dialog.h"
 
+#include "currency/day_field.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_sentences.h"
+#include "currency/typed_day.h"
 #include "frame/dialog_buttons.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
 #include "frame/window_frame.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// The days the chart draws. The Bank of Israel's span reaches 100 days back, so that its first
-// days hold a rate in force whatever holidays came before; the European Central Bank's file holds
-// about 90.
+// The days the chart draws and offers.
 constexpr int kRecentDays = 90;
-constexpr int kSpanDays = 100;
+// Asked for before those, so that the first days drawn hold a rate in force whatever holidays
+// came before them.
+constexpr int kLeadDays = 10;
 // As far back as a day can be chosen from the Bank of Israel.
 const QDate kEarliestDay(2000, 1, 1);
+
+// The kRecentDays up to today for a day among them, else those up to the day, but none before
+// kEarliestDay: from it on then.
+std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
+    QDate to = day.daysTo(today) <= kRecentDays ? today : day;
+    QDate from = to.addDays(-kRecentDays);
+    if (from < kEarliestDay) {
+        from = kEarliestDay;
+        to = std::min(today, from.addDays(kRecentDays));
+    }
+    return {from, to};
+}
 
 } // namespace
 
 RateHistoryDialog::RateHistoryDialog(RateBank bank, const RateAddresses& addresses, float rateInUse,
                                      QWidget* parent)
-    : QDialog(parent), m_bank(bank), m_fetch(new RateFetch(addresses, this)) {
+    : QDialog(parent), m_bank(bank), m_today(QDate::currentDate()),
+      m_fetch(new RateFetch(addresses, this)) {
     setWindowTitle(tr("Rate History"));
     createControls(rateInUse);
     connectSignals();
@@ -62,27 +75,12 @@ void RateHistoryDialog::createControls(float rateInUse) {
 
     Label4 = new QLabel(tr("&Day:"), this);
     nameControl(*Label4, "Label4");
-    Date1 = new QDateEdit(this);
+    Date1 = new DayField(this);
     nameControl(*Date1, "Date1");
-    // The day reads as ShortDateText writes it: right to left, the field would turn its sections
-    // round, so only its calendar follows the dialog, naming months and weekdays in the
-    // interface's language.
-    Date1->setLayoutDirection(Qt::LeftToRight);
-    // The digits 0-9, as everywhere in the program, where the language's locale may write others.
-    Date1->setLocale(QLocale::c());
-    Date1->setDisplayFormat(ShortDateFormat());
-    Date1->setCalendarPopup(true);
-    // A day being typed is taken once it is whole (Enter, or the focus moving on), not at every
-    // digit, each of which could ask the bank for another span.
-    Date1->setKeyboardTracking(false);
-    Date1->calendarWidget()->setLayoutDirection(layoutDirection());
-    Date1->calendarWidget()->setLocale(InterfaceLocale());
-    const QDate today = QDate::currentDate();
-    Date1->setDateRange(
-        m_bank == RateBank::BankOfIsrael ? kEarliestDay : today.addDays(-kRecentDays), today);
-    Date1->setDate(today);
+    Date1->setRange(firstDay(), m_today);
+    Date1->setDay(m_today);
     Date1->setEnabled(false);
-    Label4->setBuddy(Date1);
+    Date1->setLabel(*Label4);
     Label3 = new QLabel(this);
     nameControl(*Label3, "Label3");
     Label3->setWordWrap(true);
@@ -90,7 +88,8 @@ void RateHistoryDialog::createControls(float rateInUse) {
     auto* buttons = new QDialogButtonBox(this);
     Command2 = buttons->addButton(tr("&Use This Rate"), QDialogButtonBox::AcceptRole);
     nameControl(*Command2, "Command2");
-    // Enter takes the day chosen, wherever the focus is.
+    // Enter takes the day chosen, wherever the focus is (in the Day field, once the day typed is
+    // the day taken).
     Command2->setDefault(true);
     Command2->setEnabled(false);
     Command3 = buttons->addButton(QDialogButtonBox::Cancel);
@@ -111,10 +110,7 @@ void RateHistoryDialog::createControls(float rateInUse) {
     layout->addLayout(day);
     layout->addWidget(buttons);
 
-    setTabOrder(Chart1, Date1);
-    setTabOrder(Date1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command1);
+    // Tab goes the way the controls were made, as they read: chart, Retry, Day, the buttons.
     Chart1->setFocus();
 }
 
@@ -123,7 +119,7 @@ void RateHistoryDialog::connectSignals() {
     connect(Command2, &QPushButton::clicked, this, &RateHistoryDialog::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Chart1, &RateChart::chosen, this, &RateHistoryDialog::Chart1_Chosen);
-    connect(Date1, &QDateEdit::dateChanged, this, &RateHistoryDialog::Date1_Change);
+    connect(Date1, &DayField::entered, this, &RateHistoryDialog::Date1_Entered);
     connect(m_fetch, &RateFetch::fetched, this, &RateHistoryDialog::fetched);
     connect(m_fetch, &RateFetch::failed, this, &RateHistoryDialog::fetchFailed);
 }
@@ -133,7 +129,7 @@ void RateHistoryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_opened) {
         m_opened = true;
-        fetchRecent();
+        fetchFor(m_today);
     }
 }
 
@@ -143,23 +139,17 @@ void RateHistoryDialog::done(int result) {
     QDialog::done(result);
 }
 
-void RateHistoryDialog::fetchRecent() {
-    const QDate today = QDate::currentDate();
-    m_fetchedFor = today;
-    m_fetch->cancel();
-    m_fetch->fetchSpan(m_bank, today.addDays(-kSpanDays), today);
-    setStatus(FetchingRecentText(kRecentDays), false);
-}
-
-// A day before the span drawn: the span up to it takes the chart's place.
-void RateHistoryDialog::fetchUpTo(QDate day) {
+// The span holding day takes the chart's place once it comes; until then no rate is offered.
+void RateHistoryDialog::fetchFor(QDate day) {
+    const auto [from, to] = spanHolding(day, m_today);
+    m_asked = {from.addDays(-kLeadDays), to, {}};
     m_fetchedFor = day;
     m_chosen.reset();
     Command2->setEnabled(false);
     Label3->clear();
     m_fetch->cancel();
-    m_fetch->fetchSpan(m_bank, day.addDays(-kSpanDays), day);
-    setStatus(FetchingUpToText(day), false);
+    m_fetch->fetchSpan(m_bank, m_asked.from, m_asked.to);
+    setStatus(to == m_today ? FetchingRecentText(kRecentDays) : FetchingUpToText(to), false);
 }
 
 void RateHistoryDialog::setStatus(const QString& text, bool failed) {
@@ -174,12 +164,15 @@ void RateHistoryDialog::setStatus(const QString& text, bool failed) {
 
 void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
     setStatus(QString(), false);
-    Chart1->setSeries(series);
-    if (m_bank == RateBank::EuropeanCentralBank)
-        Date1->setMinimumDate(series.front().day);
+    m_rates = m_asked;
+    m_rates.series = series;
+    // Of the European Central Bank's file, a day before its first rate has none known.
+    m_firstOffered = std::max(m_asked.from.addDays(kLeadDays), series.front().day);
+    const RateSeries drawn =
+        Within({series, {}}, m_firstOffered, m_rates.to).series.value_or(RateSeries{});
+    Chart1->setSeries(drawn);
+    Date1->setRange(firstDay(), m_today);
     Date1->setEnabled(true);
-    const QSignalBlocker quiet(Date1);
-    Date1->setDate(m_fetchedFor);
     showDay(m_fetchedFor);
 }
 
@@ -189,41 +182,68 @@ void RateHistoryDialog::fetchFailed(const QString& problem) {
 
 void RateHistoryDialog::Command1_Click() {
     // Asks again for what failed.
-    if (Chart1->series().empty())
-        fetchRecent();
-    else
-        fetchUpTo(Date1->date());
+    fetchFor(m_fetchedFor);
 }
 
 void RateHistoryDialog::Chart1_Chosen(int index) {
     const QDate day = Chart1->series()[std::size_t(index)].day;
-    const QSignalBlocker quiet(Date1);
-    Date1->setDate(day);
-    showDay(day);
+    Date1->setDay(day);
+    chooseDay(day);
 }
 
-void RateHistoryDialog::Date1_Change(QDate day) {
-    const RateSeries& series = Chart1->series();
-    if (m_bank == RateBank::BankOfIsrael && (series.empty() || day < series.front().day))
-        return fetchUpTo(day);
+// The first day a rate can be chosen for: the Bank of Israel's earliest, or the European Central
+// Bank's first in its file.
+QDate RateHistoryDialog::firstDay() const {
+    if (m_bank == RateBank::BankOfIsrael)
+        return kEarliestDay;
+    return m_firstOffered.isValid() ? m_firstOffered : m_today.addDays(-kRecentDays);
+}
+
+void RateHistoryDialog::Date1_Entered(const QString& text) {
+    const std::optional<QDate> day = TypedDay(text, ShortDateFormat());
+    if (!day)
+        return refuse(NotADayText(m_today));
+    if (*day > m_today)
+        return refuse(DayToComeText(*day));
+    if (*day < firstDay())
+        return refuse(EarliestDayText(firstDay()));
+    Date1->setDay(*day);
+    chooseDay(*day);
+}
+
+// The day typed stands as it is, and no rate is offered for it.
+void RateHistoryDialog::refuse(const QString& why) {
     // The user has moved on from a day still being fetched.
+    m_fetch->cancel();
+    setStatus(QString(), false);
+    m_chosen.reset();
+    Command2->setEnabled(false);
+    Date1->setRefused(why);
+    Label3->setText(why);
+}
+
+void RateHistoryDialog::chooseDay(QDate day) {
+    if (!m_rates.from.isValid() || day < m_firstOffered || day > m_rates.to)
+        return fetchFor(day);
+    // The user has moved on from a day still being fetched: its answer is not wanted.
     m_fetch->cancel();
     setStatus(QString(), false);
     showDay(day);
 }
 
 void RateHistoryDialog::showDay(QDate day) {
-    const RateSeries& series = Chart1->series();
-    m_chosen = RateInForce(series, day);
+    m_chosen = RateInForce(m_rates, day);
     Command2->setEnabled(m_chosen.has_value());
     if (!m_chosen) {
         Label3->setText(NoRateBeforeText(day));
         return;
     }
-    const auto inForce =
-        std::find_if(series.begin(), series.end(),
-                     [&](const ReferenceRate& point) { return point.day == m_chosen->day; });
-    Chart1->select(int(inForce - series.begin()));
+    const RateSeries& drawn = Chart1->series();
+    const auto inForce = std::find_if(drawn.begin(), drawn.end(), [&](const ReferenceRate& point) {
+        return point.day == m_chosen->day;
+    });
+    // A rate in force from before the days drawn selects none of them.
+    Chart1->select(inForce == drawn.end() ? -1 : int(inForce - drawn.begin()));
     Label3->setText(m_chosen->day == day ? ChosenRateText(*m_chosen) : NoRateText(day, *m_chosen));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 // Rate History: the rates a bank published over the last 90 days, fetched as the dialog opens and
-// drawn as a line, and any day's rate taken for use. A day is chosen on the chart or typed; a day
-// without a rate gives the rate in force on it, the last published before it. The Bank of Israel's
-// rates reach back to 2000: a day before the span drawn brings the span up to it. While a fetch
-// runs the dialog stays usable; a failure is said in the dialog, with Retry, and changes nothing.
-// Closing the dialog ends any fetch.
+// drawn as a line, and any day's rate taken for use. A day is chosen on the chart, typed or picked
+// from a calendar; a day without a rate gives the rate in force on it, the last published before
+// it. The Bank of Israel's rates reach back to 2000: a day outside the span drawn, before or after
+// it, brings the 90 days that hold it, and until they come no rate is offered. A typed text that is
+// not a day the bank can have a rate of is refused, and said so, as it stands. While a fetch runs
+// the dialog stays usable, and choosing another day ends it; a failure is said in the dialog, with
+// Retry, and changes nothing. Closing the dialog ends any fetch.
 
 #include "bank_rates/rate_fetch.h"
 
@@ -15,11 +17,11 @@
 #include <optional>
 
 QT_BEGIN_NAMESPACE
-class QDateEdit;
 class QLabel;
 class QPushButton;
 QT_END_NAMESPACE
 
+class DayField;
 class RateChart;
 
 class RateHistoryDialog : public QDialog {
@@ -42,22 +44,30 @@ private slots:
     void Command1_Click();
     void Command2_Click();
     void Chart1_Chosen(int index);
-    void Date1_Change(QDate day);
+    void Date1_Entered(const QString& text);
 
 private:
     void createControls(float rateInUse);
     void connectSignals();
-    void fetchRecent();
-    void fetchUpTo(QDate day);
+    void fetchFor(QDate day);
     void fetched(RateBank bank, const RateSeries& series);
     void fetchFailed(const QString& problem);
     void setStatus(const QString& text, bool failed);
+    void chooseDay(QDate day);
     void showDay(QDate day);
+    void refuse(const QString& why);
+    QDate firstDay() const;
 
     RateBank m_bank;
+    const QDate m_today;
     bool m_opened = false;
     RateFetch* m_fetch;
-    // The day chosen when the rates were asked for, to be shown when they come.
+    // The span drawn, as asked for, and the first day of it offered: the days before it are asked
+    // for only for the rate in force on the first days.
+    SpanRates m_rates;
+    QDate m_firstOffered;
+    // The span being fetched, and the day chosen that brought it, to be shown when it comes.
+    SpanRates m_asked;
     QDate m_fetchedFor;
     std::optional<ReferenceRate> m_chosen;
 
@@ -66,7 +76,7 @@ private:
     QLabel* Label2;
     QPushButton* Command1;
     QLabel* Label4;
-    QDateEdit* Date1;
+    DayField* Date1;
     QLabel* Label3;
     QPushButton* Command2;
     QPushButton* Command3;

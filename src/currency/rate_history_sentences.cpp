@@ -98,6 +98,26 @@ QString NoRateBeforeText(QDate day) {
         .arg(ShortDateText(day));
 }
 
+QString NotADayText(QDate example) {
+    //: Said when the text typed in the Day field is not a whole day of the calendar (2026-02-30,
+    //: or a day half typed); %1 is a day written as the field takes it.
+    return QCoreApplication::translate("RateHistory", "That is not a day: type one as %1.")
+        .arg(ShortDateText(example));
+}
+
+QString DayToComeText(QDate day) {
+    //: Said when the day typed in the Day field is after today; %1 is that day.
+    return QCoreApplication::translate("RateHistory", "%1 is a day still to come.")
+        .arg(ShortDateText(day));
+}
+
+QString EarliestDayText(QDate first) {
+    //: Said when the day typed in the Day field is before %1, the first day whose rate can be
+    //: chosen.
+    return QCoreApplication::translate("RateHistory", "The rates reach back only to %1.")
+        .arg(ShortDateText(first));
+}
+
 QString FetchingRecentText(int days) {
     return QCoreApplication::translate("RateHistory", "Fetching the rates of the last %n day(s)…",
                                        nullptr, days);

@@ -39,6 +39,12 @@ QString NoRateText(QDate day, const ReferenceRate& inForce);
 // A day before every rate known.
 QString NoRateBeforeText(QDate day);
 
+// A day typed that is refused as it stands: text that is no whole day of the calendar (a day
+// written as example is), a day still to come, a day before the first one a rate is kept of.
+QString NotADayText(QDate example);
+QString DayToComeText(QDate day);
+QString EarliestDayText(QDate first);
+
 // While the rates are fetched: those of the last days, or those up to a day chosen before them.
 QString FetchingRecentText(int days);
 QString FetchingUpToText(QDate day);

@@ -17,7 +17,9 @@ RateReading reading(const RateSeries& series) {
     return {series, {}};
 }
 
-TEST(RateInForce, IsTheLastRatePublishedOnOrBeforeTheDay) {
+TEST(RateInForce, IsTheLastRatePublishedOnOrBeforeTheDayWithinTheSpanAskedFor) {
+    // Asked for up to Thursday 10 December: nothing is known of the days after it.
+    const SpanRates span{{2026, 12, 1}, {2026, 12, 10}, kSeries};
     struct Row {
         const char* name;
         QDate day;
@@ -28,12 +30,15 @@ TEST(RateInForce, IsTheLastRatePublishedOnOrBeforeTheDay) {
         {"the first day", {2026, 12, 3}, QDate(2026, 12, 3)},
         {"a Saturday", {2026, 12, 5}, QDate(2026, 12, 4)},
         {"a Sunday", {2026, 12, 6}, QDate(2026, 12, 4)},
-        {"after the last day", {2026, 12, 12}, QDate(2026, 12, 7)},
-        {"before the first day", {2026, 12, 2}, std::nullopt},
+        {"after the last rate, within the span", {2026, 12, 10}, QDate(2026, 12, 7)},
+        {"the day after the span", {2026, 12, 11}, std::nullopt},
+        {"years after the span", {2037, 1, 2}, std::nullopt},
+        {"before the first rate", {2026, 12, 2}, std::nullopt},
+        {"before the span", {2026, 11, 2}, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::optional<ReferenceRate> inForce = RateInForce(kSeries, row.day);
+        const std::optional<ReferenceRate> inForce = RateInForce(span, row.day);
         ASSERT_EQ(inForce.has_value(), row.published.has_value());
         if (!inForce)
             continue;
@@ -41,7 +46,7 @@ TEST(RateInForce, IsTheLastRatePublishedOnOrBeforeTheDay) {
         const auto same = [&](const ReferenceRate& r) { return r.day == *row.published; };
         EXPECT_EQ(inForce->rate, std::ranges::find_if(kSeries, same)->rate);
     }
-    EXPECT_FALSE(RateInForce({}, kToday).has_value());
+    EXPECT_FALSE(RateInForce({kToday.addDays(-100), kToday, {}}, kToday).has_value());
 }
 
 TEST(LatestOf, TakesTheLastDayUnlessItIsMoreThanTwoWeeksOld) {

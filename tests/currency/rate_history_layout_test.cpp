@@ -1,21 +1,24 @@
 // Geometry of the Rate History dialog, at whatever scale factor the desktop gives (the test runs
 // at 1, 1.25, 1.5 and 2), in English and in Hebrew: every control inside, none over another, no
-// caption cut; right to left, the dialog is the mirror image of left to right, but for the time
-// its chart draws from left to right.
+// caption cut, the Day field's arrow at its far end from its label; right to left, the dialog is
+// the mirror image of left to right, but for the time its chart draws from left to right.
 
 #include "bank_rates/network_get.h"
+#include "currency/day_field.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_dialog.h"
+#include "frame/shown_text.h"
 #include "frame/translations.h"
 
 #include "history_answers.h"
 #include "rate_files.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <map>
 #include <memory>
@@ -90,6 +93,8 @@ void RateHistoryLayoutTest::everyControlFits_data() {
     QTest::newRow("English") << QLocale::English << Qt::LeftToRight;
     QTest::newRow("English, right to left") << QLocale::English << Qt::RightToLeft;
     QTest::newRow("Hebrew") << QLocale::Hebrew << Qt::LayoutDirectionAuto;
+    QTest::newRow("Arabic") << QLocale::Arabic << Qt::LayoutDirectionAuto;
+    QTest::newRow("Russian") << QLocale::Russian << Qt::LeftToRight;
 }
 
 void RateHistoryLayoutTest::everyControlFits() {
@@ -108,8 +113,8 @@ void RateHistoryLayoutTest::everyControlFits() {
                      qPrintable(name + " overlaps " + otherName));
         auto* control = dialog->findChild<QWidget*>(name);
         const QFontMetrics metrics(control->font());
-        // A button as wide as its style draws its caption, a date field as its day needs.
-        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QDateEdit*>(control))
+        // A button as wide as its style draws its caption, a day field as its day needs.
+        if (qobject_cast<QAbstractButton*>(control) || qobject_cast<DayField*>(control))
             QVERIFY2(control->width() >= control->sizeHint().width(),
                      qPrintable(QStringLiteral("%1 needs %2 px, has %3")
                                     .arg(name)
@@ -122,6 +127,20 @@ void RateHistoryLayoutTest::everyControlFits() {
                      qPrintable(name + " cuts its text"));
         }
     }
+    // The day's text stands between its label and the arrow, which touches only the field.
+    const auto placeOf = [dialog](const QWidget* part) {
+        return QRect(part->mapTo(dialog, QPoint(0, 0)), part->size());
+    };
+    auto* day = dialog->findChild<DayField*>(QStringLiteral("Date1"));
+    const QRect label = places.at(QStringLiteral("Label4"));
+    const QRect text = placeOf(day->findChild<QLineEdit*>());
+    const QRect arrow = placeOf(day->findChild<QToolButton*>());
+    if (dialog->isRightToLeft())
+        QVERIFY(arrow.right() < text.left() && text.right() < label.left());
+    else
+        QVERIFY(label.right() < text.left() && text.right() < arrow.left());
+    QVERIFY(day->findChild<QLineEdit*>()->width() >=
+            day->fontMetrics().horizontalAdvance(ShortDateText(QDate(2000, 12, 28))));
     // The chart's days stand inside it.
     auto* chart = dialog->findChild<RateChart*>(QStringLiteral("Chart1"));
     for (int i = 0; i < int(chart->series().size()); ++i)

@@ -28,6 +28,8 @@ private slots:
     void saysTheDayAndItsRate();
     void countsTheRates_data();
     void countsTheRates();
+    void saysWhyADayIsRefused_data();
+    void saysWhyADayIsRefused();
 };
 
 void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
@@ -109,6 +111,35 @@ void RateHistorySentencesTest::countsTheRates() {
         series.push_back({kFriday.rate, kFriday.day.addDays(-i)});
     QCOMPARE(SeriesSummary(series), summary);
     QCOMPARE(FetchingRecentText(count), fetching);
+}
+
+void RateHistorySentencesTest::saysWhyADayIsRefused_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("notADay");
+    QTest::addColumn<QString>("toCome");
+    QTest::addColumn<QString>("earliest");
+    QTest::newRow("en") << "en" << QStringLiteral("That is not a day: type one as 2026-12-13.")
+                        << QStringLiteral("2026-12-13 is a day still to come.")
+                        << QStringLiteral("The rates reach back only to 2026-12-11.");
+    const QString friday = leftToRight(QStringLiteral("11.12.2026"));
+    const QString sunday = leftToRight(QStringLiteral("13.12.2026"));
+    QTest::newRow("he") << "he" << hebrew("זה אינו תאריך: יש להקליד תאריך בצורה ") + sunday + u'.'
+                        << hebrew("התאריך ") + sunday + hebrew(" עוד לא הגיע.")
+                        << hebrew("השערים זמינים רק מ־") + friday + hebrew(" ואילך.");
+    QTest::newRow("ru") << "ru" << QStringLiteral("Это не дата: введите дату в виде 13.12.2026.")
+                        << QStringLiteral("Дата 13.12.2026 ещё не наступила.")
+                        << QStringLiteral("Курсы доступны только начиная с 11.12.2026.");
+}
+
+void RateHistorySentencesTest::saysWhyADayIsRefused() {
+    QFETCH(QString, language);
+    QFETCH(QString, notADay);
+    QFETCH(QString, toCome);
+    QFETCH(QString, earliest);
+    installTranslations(QLocale(language));
+    QCOMPARE(NotADayText(kSunday), notADay);
+    QCOMPARE(DayToComeText(kSunday), toCome);
+    QCOMPARE(EarliestDayText(kFriday.day), earliest);
 }
 
 QTEST_MAIN(RateHistorySentencesTest)

@@ -1,12 +1,17 @@
 // Rate History in the currency window, against a local server that plays the chosen bank: opening
 // it is the request, the rates drawn are the ones answered, a day is chosen by keys, by the chart
-// or by its date, a day without a rate gives the rate in force, Use This Rate takes it as Change
-// takes a rate, and neither Cancel nor any failure touches the rate in use.
+// or typed whole, a day without a rate gives the rate in force, a day outside the span drawn is
+// fetched before any rate is offered for it, Use This Rate takes it as Change takes a rate, and
+// neither Cancel nor any failure touches the rate in use. Tab reaches every control in every
+// state and language, and the dialog is never opened twice nor over a box.
 
 #include "bank_rates/network_get.h"
+#include "currency/day_field.h"
 #include "currency/form3.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_dialog.h"
+#include "currency/rate_history_sentences.h"
+#include "frame/shown_text.h"
 #include "frame/translations.h"
 
 #include "bank_files.h"
@@ -16,9 +21,12 @@
 #include "rate_files.h"
 #include "recorded_server.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
-#include <QDateEdit>
+#include <QCalendarWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSslConfiguration>
@@ -31,6 +39,7 @@
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(RateBank)
+Q_DECLARE_METATYPE(QLocale::Language)
 
 namespace {
 
@@ -61,8 +70,16 @@ private slots:
     void drawsTheRecentRates();
     void keysChooseADay();
     void aDayWithoutARateTakesTheRateInForce();
-    void aDayBeforeTheSpanBringsItsSpan();
+    void aDayOutsideTheSpanBringsItsSpan();
+    void aDayOfTheFirstSpanDrawsNothingBefore2000();
     void theEuropeanCentralBanksDaysStayInItsFile();
+    void aTypedDayIsTakenWhole_data();
+    void aTypedDayIsTakenWhole();
+    void theCalendarTakesADay();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
+    void openedAgainItRaisesTheDialog();
+    void behindABoxItWaitsForTheBox();
     void useThisRateTakesItAsChangeDoes_data();
     void useThisRateTakesItAsChangeDoes();
     void cancelChangesNothing();
@@ -75,10 +92,17 @@ private:
     void open(RateBank bank = RateBank::BankOfIsrael, const QString& address = QString(),
               std::chrono::milliseconds timeLimit = 30s);
     void openHistory();
+    // The window and its Rate History, with rates drawn from the Bank of Israel.
+    void openDrawn(const RateSeries& rates);
     void waitUntilFetched() {
         QTRY_VERIFY_WITH_TIMEOUT(label2()->isHidden() || retry()->isVisible(), 40000);
     }
     void expectTheRateUnchanged();
+    // Types text into the Day field, reached from the chart by Tab, and ends it with end.
+    void typeDay(const QString& text, Qt::Key end = Qt::Key_Tab);
+    QString requestLine(int index) const {
+        return QString::fromLatin1(m_server->requests[index].split('\n')[0].trimmed());
+    }
 
     template <typename Control> Control* part(const char* name) const {
         return control<Control>(*m_dialog, name);
@@ -88,7 +112,8 @@ private:
     QLabel* label3() const { return part<QLabel>("Label3"); }
     QPushButton* retry() const { return part<QPushButton>("Command1"); }
     QPushButton* use() const { return part<QPushButton>("Command2"); }
-    QDateEdit* date() const { return part<QDateEdit>("Date1"); }
+    DayField* date() const { return part<DayField>("Date1"); }
+    QLineEdit* dayText() const { return date()->findChild<QLineEdit*>(); }
     QLabel* caption() const { return control<QLabel>(*m_window, "Label1"); }
     QString ratePath() const { return m_dir->filePath(QStringLiteral("CC.ini")); }
     QString originPath() const { return m_dir->filePath(QStringLiteral("rate-source.txt")); }
@@ -115,6 +140,7 @@ void RateHistoryTest::init() {
 
 void RateHistoryTest::cleanup() {
     m_window.reset();
+    installTranslations(QLocale(QLocale::English));
     m_server.reset();
     QCOMPARE(m_prompts->unexpectedQuestions, 0);
     QCOMPARE(m_prompts->messages.size(), 0);
@@ -139,8 +165,23 @@ void RateHistoryTest::openHistory() {
     m_dialog = m_window->findChild<RateHistoryDialog*>();
     QVERIFY(m_dialog);
     m_watchdog.allow(m_dialog);
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     QVERIFY(m_dialog->isModal());
+}
+
+void RateHistoryTest::openDrawn(const RateSeries& rates) {
+    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
+    open();
+    openHistory();
+    waitUntilFetched();
+}
+
+void RateHistoryTest::typeDay(const QString& text, Qt::Key end) {
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dayText());
+    QTest::keyClicks(dayText(), text);
+    QTest::keyClick(dayText(), end);
 }
 
 void RateHistoryTest::expectTheRateUnchanged() {
@@ -223,7 +264,9 @@ void RateHistoryTest::drawsTheRecentRates() {
                             "$USD = 3.6720 \u20AANis.")
                  .arg(shownDay(today), QLocale(QLocale::English).dayName(today.dayOfWeek()),
                       shownDay(rates[9].day)));
-    QCOMPARE(date()->date(), QDate::currentDate());
+    QCOMPARE(date()->text(), shownDay(QDate::currentDate()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(dayText())->text(QAccessible::Name),
+             QStringLiteral("Day:"));
     QVERIFY(use()->isEnabled());
     QCOMPARE(chart()->cursor().shape(), Qt::ArrowCursor);
     expectTheRateUnchanged();
@@ -231,10 +274,7 @@ void RateHistoryTest::drawsTheRecentRates() {
 
 void RateHistoryTest::keysChooseADay() {
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(rates);
 
     const struct {
         Qt::Key key;
@@ -249,7 +289,7 @@ void RateHistoryTest::keysChooseADay() {
         const ReferenceRate& point = rates[index];
         const QString rate = QString::number(double(point.rate), 'f', 4);
         QCOMPARE(chart()->accessibleName(), shownDay(point.day) + QStringLiteral(": ") + rate);
-        QCOMPARE(date()->date(), point.day);
+        QCOMPARE(date()->text(), shownDay(point.day));
         QCOMPARE(
             label3()->text(),
             QStringLiteral("Rate of %1: 1 $USD = %2 \u20AANis").arg(shownDay(point.day), rate));
@@ -259,13 +299,10 @@ void RateHistoryTest::keysChooseADay() {
 
 void RateHistoryTest::aDayWithoutARateTakesTheRateInForce() {
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(RateBank::BankOfIsrael, rates);
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(rates);
 
     // Today, whatever day it is, has no rate yet: yesterday's or an earlier one is in force.
-    QCOMPARE(date()->date(), QDate::currentDate());
+    QCOMPARE(date()->text(), shownDay(QDate::currentDate()));
     QCOMPARE(chart()->selected(), 9);
 
     // The Sunday within the two weeks drawn: Friday's rate holds.
@@ -275,7 +312,7 @@ void RateHistoryTest::aDayWithoutARateTakesTheRateInForce() {
     std::size_t friday = 0;
     while (rates[friday + 1].day < sunday)
         ++friday;
-    date()->setDate(sunday);
+    typeDay(shownDay(sunday));
     const QString rate = QString::number(double(rates[friday].rate), 'f', 4);
     QCOMPARE(label3()->text(), QStringLiteral("No rate was published on %1, a Sunday; the rate of "
                                               "%2 is in force: 1 $USD = %3 \u20AANis.")
@@ -285,35 +322,106 @@ void RateHistoryTest::aDayWithoutARateTakesTheRateInForce() {
     QCOMPARE(m_server->requests.size(), 1);
 }
 
-void RateHistoryTest::aDayBeforeTheSpanBringsItsSpan() {
-    m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
-    open();
-    openHistory();
-    waitUntilFetched();
+void RateHistoryTest::aDayOutsideTheSpanBringsItsSpan() {
+    const RateSeries recent = recentRates();
+    openDrawn(recent);
 
-    // Saturday 3 January 2015, after the year's first two business days.
+    // Saturday 3 January 2015, after the year's first two business days, typed as the field shows
+    // days: nothing is asked for before the day is whole.
     m_server->reply = answerOf(
         RateBank::BankOfIsrael,
         {{3.889f, QDate(2014, 12, 31)}, {3.901f, QDate(2015, 1, 1)}, {3.913f, QDate(2015, 1, 2)}});
-    date()->setFocus();
-    date()->setDate(QDate(2015, 1, 3));
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Tab);
+    QTest::keyClicks(dayText(), QStringLiteral("2015-01-0"));
+    QVERIFY(label2()->isHidden());
+    QVERIFY(use()->isEnabled());
+    QTest::keyClicks(dayText(), QStringLiteral("3"));
+    QTest::keyClick(dayText(), Qt::Key_Return);
+    // Enter took the day typed, and left the dialog open until its rate is known.
+    QVERIFY(m_dialog);
+    QVERIFY(!use()->isEnabled());
     QTRY_COMPARE(m_server->requests.size(), 2);
-    QCOMPARE(QString::fromLatin1(m_server->requests[1].split('\n')[0].trimmed()),
+    QCOMPARE(requestLine(1),
              QStringLiteral("GET %1&startperiod=2014-09-25&endperiod=2015-01-03 HTTP/1.1")
                  .arg(kBoiPath));
     waitUntilFetched();
-
     QCOMPARE(chart()->series().size(), std::size_t(3));
     QCOMPARE(chart()->selected(), 2);
-    QCOMPARE(date()->date(), QDate(2015, 1, 3));
+    QCOMPARE(date()->text(), QStringLiteral("2015-01-03"));
     QCOMPARE(
         label3()->text(),
         QStringLiteral("No rate was published on 2015-01-03, a Saturday; the rate of 2015-01-02 "
                        "is in force: 1 $USD = 3.9130 \u20AANis."));
+
+    // Today, after the span: the recent span is asked for again, and until it comes no rate is
+    // in force, the 2015 one least of all.
+    m_server->reply.clear();
+    const QDate today = QDate::currentDate();
+    typeDay(shownDay(today), Qt::Key_Return);
+    QTRY_COMPARE(m_server->requests.size(), 3);
+    QCOMPARE(requestLine(2), QStringLiteral("GET %1&startperiod=%2&endperiod=%3 HTTP/1.1")
+                                 .arg(kBoiPath, shownDay(today.addDays(-100)), shownDay(today)));
+    QCOMPARE(label2()->text(), QStringLiteral("Fetching the rates of the last 90 days\u2026"));
+    QVERIFY(!use()->isEnabled());
+    QCOMPARE(label3()->text(), QString());
+    // Enter again offers nothing either.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(m_dialog);
+    m_server->reply = answerOf(RateBank::BankOfIsrael, recent);
+    m_server->answerHeld();
+    waitUntilFetched();
+    QCOMPARE(chart()->series().size(), recent.size());
+    QCOMPARE(date()->text(), shownDay(today));
+    QVERIFY(label3()->text().endsWith(QStringLiteral("1 $USD = 3.6720 \u20AANis.")));
+    QVERIFY(use()->isEnabled());
+
+    // A day chosen on the chart while another span is fetched ends that fetch: no late answer
+    // replaces it.
+    m_server->reply.clear();
+    typeDay(QStringLiteral("2015-01-03"));
+    QTRY_COMPARE(m_server->requests.size(), 4);
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QTRY_COMPARE(m_server->openConnections(), 0);
+    m_server->reply = answerOf(RateBank::BankOfIsrael, {{3.913f, QDate(2015, 1, 2)}});
+    m_server->answerHeld();
+    QVERIFY(label2()->isHidden());
+    QCOMPARE(date()->text(), shownDay(recent[0].day));
+    QCOMPARE(chart()->series().size(), recent.size());
     QTest::mouseClick(use(), Qt::LeftButton);
     QTRY_VERIFY(m_dialog.isNull());
-    QCOMPARE(fileBytes(ratePath()), QByteArray("3.913|"));
-    QCOMPARE(fileBytes(originPath()), QByteArray("boi 2015-01-02 3.913\n"));
+    QCOMPARE(fileBytes(ratePath()), QByteArray("3.7|"));
+    QCOMPARE(fileBytes(originPath()),
+             QByteArray("boi ") + isoDay(recent[0].day).c_str() + " 3.7\n");
+    QCOMPARE(m_server->requests.size(), 4);
+}
+
+void RateHistoryTest::aDayOfTheFirstSpanDrawsNothingBefore2000() {
+    openDrawn(recentRates());
+
+    // Saturday 1 January 2000: the 90 days from it, and the days before it only for the rate in
+    // force on it.
+    m_server->reply = answerOf(RateBank::BankOfIsrael, {{4.153f, QDate(1999, 9, 23)},
+                                                        {4.207f, QDate(1999, 12, 31)},
+                                                        {4.193f, QDate(2000, 1, 3)},
+                                                        {4.184f, QDate(2000, 1, 4)}});
+    typeDay(QStringLiteral("2000-01-01"));
+    QTRY_COMPARE(m_server->requests.size(), 2);
+    QCOMPARE(requestLine(1),
+             QStringLiteral("GET %1&startperiod=1999-12-22&endperiod=2000-03-31 HTTP/1.1")
+                 .arg(kBoiPath));
+    waitUntilFetched();
+    QCOMPARE(chart()->series().size(), std::size_t(2));
+    QCOMPARE(chart()->series().front().day, QDate(2000, 1, 3));
+    QCOMPARE(chart()->selected(), -1);
+    QCOMPARE(date()->text(), QStringLiteral("2000-01-01"));
+    QCOMPARE(
+        label3()->text(),
+        QStringLiteral("No rate was published on 2000-01-01, a Saturday; the rate of 1999-12-31 "
+                       "is in force: 1 $USD = 4.2070 \u20AANis."));
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QCOMPARE(date()->text(), QStringLiteral("2000-01-03"));
+    QCOMPARE(m_server->requests.size(), 2);
 }
 
 void RateHistoryTest::theEuropeanCentralBanksDaysStayInItsFile() {
@@ -323,11 +431,250 @@ void RateHistoryTest::theEuropeanCentralBanksDaysStayInItsFile() {
     openHistory();
     waitUntilFetched();
 
-    QCOMPARE(date()->minimumDate(), rates.front().day);
-    QCOMPARE(date()->maximumDate(), QDate::currentDate());
-    date()->setDate(QDate(2015, 1, 3));
-    QCOMPARE(date()->date(), rates.front().day);
+    // Refused as typed, and said so: the file reaches back no further.
+    typeDay(QStringLiteral("2015-01-03"));
+    QCOMPARE(date()->text(), QStringLiteral("2015-01-03"));
+    QVERIFY(date()->refused());
+    QCOMPARE(label3()->text(),
+             QStringLiteral("The rates reach back only to %1.").arg(shownDay(rates.front().day)));
+    QVERIFY(!use()->isEnabled());
     QCOMPARE(m_server->requests.size(), 1);
+}
+
+void RateHistoryTest::aTypedDayIsTakenWhole_data() {
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("refusal"); // "" when the day is taken
+
+    const QDate day = recentRates()[7].day;
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    const auto row = [](const char* name, QLocale::Language language, const QString& typed,
+                        const char* how, QDate taken, const char* refusal = "") {
+        QTest::newRow(name) << language << typed << QString::fromLatin1(how) << taken
+                            << QString::fromLatin1(refusal);
+    };
+    const QString iso = day.toString(Qt::ISODate);
+    const QString dotted = day.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString partial = day.toString(QStringLiteral("yyyy-MM"));
+    row("English, Tab", QLocale::English, iso, "Tab", day);
+    row("English, Enter", QLocale::English, iso, "Enter", day);
+    row("English, Ctrl+A", QLocale::English, iso, "Ctrl+A", day);
+    row("English, the caret in the middle", QLocale::English, iso, "caret", day);
+    row("English, digits alone", QLocale::English, day.toString(QStringLiteral("yyyyMMdd")), "Tab",
+        day);
+    row("English, no leading zeros", QLocale::English, day.toString(QStringLiteral("yyyy-M-d")),
+        "Tab", day);
+    row("Hebrew, as shown", QLocale::Hebrew, dotted, "Tab", day);
+    row("Hebrew, ISO", QLocale::Hebrew, iso, "Enter", day);
+    row("Russian, as shown, Ctrl+A", QLocale::Russian, dotted, "Ctrl+A", day);
+    row("Arabic, as shown", QLocale::Arabic, day.toString(QStringLiteral("d/M/yyyy")), "Tab", day);
+    row("Arabic, ISO", QLocale::Arabic, iso, "Enter", day);
+    row("a partial day", QLocale::English, partial, "Tab", {}, "not a day");
+    row("a partial day, Enter", QLocale::English, partial + u'-', "Enter", {}, "not a day");
+    row("30 February", QLocale::English, QStringLiteral("2026-02-30"), "Tab", {}, "not a day");
+    row("30 February, digits alone", QLocale::English, QStringLiteral("20260230"), "Enter", {},
+        "not a day");
+    row("30 February, Hebrew", QLocale::Hebrew, QStringLiteral("30.02.2026"), "Tab", {},
+        "not a day");
+    row("a two-digit year", QLocale::Hebrew, day.toString(QStringLiteral("dd.MM.yy")), "Tab", {},
+        "not a day");
+    row("a letter", QLocale::English, iso + u'x', "Tab", {}, "not a day");
+    row("before 2000", QLocale::English, QStringLiteral("1999-12-31"), "Tab", {}, "earliest");
+    row("tomorrow", QLocale::English, tomorrow.toString(Qt::ISODate), "Enter", tomorrow, "to come");
+}
+
+void RateHistoryTest::aTypedDayIsTakenWhole() {
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QDate, day);
+    QFETCH(QString, refusal);
+    installTranslations(QLocale(language));
+    const RateSeries rates = recentRates();
+    openDrawn(rates);
+
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Tab);
+    if (how == QLatin1String("Ctrl+A")) {
+        QTest::keyClick(dayText(), Qt::Key_End);
+        QTest::keyClick(dayText(), Qt::Key_A, Qt::ControlModifier);
+    } else if (how == QLatin1String("caret")) {
+        QTest::mouseClick(dayText(), Qt::LeftButton, {}, dayText()->rect().center());
+        QVERIFY(!dayText()->hasSelectedText());
+    }
+    QTest::keyClicks(dayText(), typed);
+    QTest::keyClick(dayText(), how == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Tab);
+
+    QVERIFY(m_dialog);
+    QCOMPARE(m_server->requests.size(), 1);
+    QVERIFY(label2()->isHidden());
+    if (refusal.isEmpty()) {
+        QCOMPARE(date()->text(), ShortDateText(day));
+        QVERIFY(!date()->refused());
+        QCOMPARE(chart()->selected(), 7);
+        QVERIFY(use()->isEnabled());
+        return;
+    }
+    // As typed, marked, and said why; no rate offered.
+    QCOMPARE(date()->text(), typed);
+    QVERIFY(date()->refused());
+    QCOMPARE(label3()->text(),
+             refusal == QLatin1String("not a day")  ? NotADayText(QDate::currentDate())
+             : refusal == QLatin1String("earliest") ? EarliestDayText({2000, 1, 1})
+                                                    : DayToComeText(day));
+    QCOMPARE(dayText()->accessibleDescription(), label3()->text());
+    QVERIFY(!use()->isEnabled());
+    // Enter again changes nothing and closes nothing.
+    QTest::keyClick(dayText(), Qt::Key_Return);
+    QVERIFY(m_dialog);
+    QCOMPARE(date()->text(), typed);
+    // A day chosen on the chart takes the mark away.
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QCOMPARE(date()->text(), ShortDateText(rates[0].day));
+    QVERIFY(!date()->refused());
+    QVERIFY(use()->isEnabled());
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void RateHistoryTest::theCalendarTakesADay() {
+    const RateSeries rates = recentRates();
+    openDrawn(rates);
+
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Tab);
+    QTest::keyClick(dayText(), Qt::Key_Down, Qt::AltModifier);
+    auto* calendar = date()->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(calendar->minimumDate(), QDate(2000, 1, 1));
+    QCOMPARE(calendar->maximumDate(), QDate::currentDate());
+    QCOMPARE(calendar->selectedDate(), QDate::currentDate());
+    calendar->setSelectedDate(rates[7].day);
+    QTest::keyClick(calendar->findChild<QAbstractItemView*>(), Qt::Key_Return);
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(date()->text(), shownDay(rates[7].day));
+    QCOMPARE(chart()->selected(), 7);
+    QVERIFY(use()->isEnabled());
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void RateHistoryTest::tabReachesEveryControl_data() {
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("controls");
+    const QLocale::Language languages[] = {QLocale::English, QLocale::Hebrew, QLocale::Arabic,
+                                           QLocale::Russian};
+    const struct {
+        const char* state;
+        QStringList controls;
+    } states[] = {
+        {"fetching", {"Chart1", "Command3"}},
+        {"drawn", {"Chart1", "Command2", "Command3", "Date1"}},
+        {"failed", {"Chart1", "Command1", "Command3"}},
+        {"fetching another span", {"Chart1", "Command3", "Date1"}},
+    };
+    for (const QLocale::Language language : languages)
+        for (const auto& [state, controls] : states)
+            QTest::addRow("%s, %s", qPrintable(QLocale::languageToString(language)), state)
+                << language << QString::fromLatin1(state) << controls;
+}
+
+void RateHistoryTest::tabReachesEveryControl() {
+    QFETCH(QLocale::Language, language);
+    QFETCH(QString, state);
+    QFETCH(QStringList, controls);
+    installTranslations(QLocale(language));
+    if (state == QLatin1String("failed"))
+        m_server->reply = RecordedServer::answer(404, "Not found");
+    else if (state != QLatin1String("fetching"))
+        m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
+    open();
+    openHistory();
+    if (state == QLatin1String("fetching"))
+        QTRY_COMPARE(m_server->requests.size(), 1);
+    else
+        waitUntilFetched();
+    if (state == QLatin1String("fetching another span")) {
+        m_server->reply.clear();
+        typeDay(QStringLiteral("2015-01-03"), Qt::Key_Return);
+        QTRY_COMPARE(m_server->requests.size(), 2);
+    }
+
+    // The control that has the focus, a field's part named as the field.
+    const auto focused = [] {
+        QWidget* widget = QApplication::focusWidget();
+        return widget->objectName().isEmpty() ? widget->parentWidget()->objectName()
+                                              : widget->objectName();
+    };
+    const auto round = [&](Qt::KeyboardModifiers modifiers) {
+        QStringList reached{focused()};
+        for (int step = 0; step < 10; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+            if (focused() == reached.front())
+                break;
+            reached.append(focused());
+        }
+        return reached;
+    };
+    const QStringList forward = round(Qt::NoModifier);
+    QStringList sorted = forward;
+    sorted.sort();
+    QCOMPARE(sorted, controls);
+    // Shift+Tab goes the same round backwards.
+    QStringList backward = round(Qt::ShiftModifier);
+    std::reverse(backward.begin() + 1, backward.end());
+    QCOMPARE(backward, forward);
+}
+
+void RateHistoryTest::openedAgainItRaisesTheDialog() {
+    m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
+    open();
+    openHistory();
+    // As a screen reader reaches the menu item past the dialog's modality.
+    control<QAction>(*m_window, "mnuRH")->trigger();
+    control<QAction>(*m_window, "mnuRH")->trigger();
+    QCOMPARE(m_window->findChildren<RateHistoryDialog*>().size(), 1);
+    waitUntilFetched();
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+void RateHistoryTest::behindABoxItWaitsForTheBox() {
+    m_server->reply = RecordedServer::answer(503, "Busy");
+    open();
+    int dialogsUnderTheBox = -1;
+    m_prompts->whileShown = [&](const FakePrompts::Message&) {
+        m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
+        control<QAction>(*m_window, "mnuRH")->trigger();
+        dialogsUnderTheBox = int(m_window->findChildren<RateHistoryDialog*>().size());
+    };
+    control<QAction>(*m_window, "mnuTR")->trigger();
+    QTRY_COMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(dialogsUnderTheBox, 0);
+    // Once the box is answered, the dialog the user asked for opens.
+    QTRY_COMPARE(m_window->findChildren<RateHistoryDialog*>().size(), 1);
+    m_dialog = m_window->findChild<RateHistoryDialog*>();
+    m_watchdog.allow(m_dialog);
+    waitUntilFetched();
+    QCOMPARE(m_server->requests.size(), 2);
+    m_prompts->messages.clear();
+
+    // A window closed behind the box, as when the program ends, opens nothing once it returns.
+    m_dialog->reject();
+    QTRY_VERIFY(m_dialog.isNull());
+    m_server->reply = RecordedServer::answer(503, "Busy");
+    m_prompts->whileShown = [&](const FakePrompts::Message&) {
+        control<QAction>(*m_window, "mnuRH")->trigger();
+        m_window->hide();
+    };
+    control<QAction>(*m_window, "mnuTR")->trigger();
+    QTRY_COMPARE(m_prompts->messages.size(), 1);
+    // The work waiting for the box runs from the next turn of the event loop.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_window->findChildren<RateHistoryDialog*>().size(), 0);
+    QCOMPARE(m_server->requests.size(), 3);
+    m_prompts->messages.clear();
 }
 
 void RateHistoryTest::useThisRateTakesItAsChangeDoes_data() {
@@ -368,10 +715,7 @@ void RateHistoryTest::useThisRateTakesItAsChangeDoes() {
 }
 
 void RateHistoryTest::cancelChangesNothing() {
-    m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
-    open();
-    openHistory();
-    waitUntilFetched();
+    openDrawn(recentRates());
     QTest::keyClick(chart(), Qt::Key_Home);
     QTest::mouseClick(part<QPushButton>("Command3"), Qt::LeftButton);
     QTRY_VERIFY(m_dialog.isNull());
@@ -441,6 +785,7 @@ void RateHistoryTest::failuresAreSaidInTheDialog() {
     QVERIFY(label2()->isHidden());
     QVERIFY(!retry()->isVisible());
     QCOMPARE(chart()->series().size(), std::size_t(10));
+    QVERIFY(use()->isEnabled());
     expectTheRateUnchanged();
 }
 

@@ -5,6 +5,8 @@
 #include <QSslServer>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace {
 
 QByteArray testFile(const char* name) {
@@ -70,11 +72,23 @@ void RecordedServer::accept() {
             socket->readAll();
             requests.append(received.left(end));
             if (reply.isEmpty())
-                return;
-            socket->write(reply);
-            if (!reply.contains("Connection: keep-alive"))
-                socket->disconnectFromHost();
+                m_held.append(socket);
+            else
+                send(*socket);
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
+}
+
+void RecordedServer::send(QTcpSocket& socket) {
+    socket.write(reply);
+    if (!reply.contains("Connection: keep-alive"))
+        socket.disconnectFromHost();
+}
+
+void RecordedServer::answerHeld() {
+    const QList<QPointer<QTcpSocket>> held = std::exchange(m_held, {});
+    for (const QPointer<QTcpSocket>& socket : held)
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            send(*socket);
 }

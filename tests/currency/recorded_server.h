@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <memory>
@@ -34,10 +36,14 @@ public:
 
     // Connections the other side has not closed yet.
     int openConnections() const;
+    // Answers with reply every request held unanswered whose connection is still open.
+    void answerHeld();
 
 private:
     void accept();
+    void send(QTcpSocket& socket);
 
     Scheme m_scheme;
+    QList<QPointer<QTcpSocket>> m_held;
     std::unique_ptr<QTcpServer> m_server;
 };

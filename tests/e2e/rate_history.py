@@ -1,12 +1,14 @@
 """Rate History of the running program, used through AT-SPI for rate_history.sh: opened from the
 currency window's Options menu, its span drawn with the latest day chosen, two days back with the
-Left key, that day's rate used, and the window's caption and its description read back. Ends the
-program with File > Exit.
+Left key, then two more, the day two back typed into the Day field as it shows days, dashes and
+all, and taken with Enter; that day's rate used, and the window's caption and its description read
+back. Ends the program with File > Exit.
 
-    rate_history.py LATEST CHOSEN RATE ORIGIN
+    rate_history.py LATEST CHOSEN RATE ORIGIN DAY
 
 LATEST and CHOSEN are what a screen reader hears of the chart ("2026-12-11: 3.6720"), RATE the
-chosen day's rate as the caption shows it, ORIGIN the caption's description.
+chosen day's rate as the caption shows it, ORIGIN the caption's description, DAY the chosen day as
+the field shows it (2026-12-11).
 """
 
 import os
@@ -29,7 +31,7 @@ def named(root, name):
                               if node.name == name and showing(node)), None))
 
 
-def main(latest, chosen, rate, origin):
+def main(latest, chosen, rate, origin, day):
     poll("the program on the accessibility bus", application)
     wait_frame("Temprature converter")
     key("Temprature converter", "ctrl+F3")
@@ -44,6 +46,15 @@ def main(latest, chosen, rate, origin):
     key(DIALOG, "Left")
     key(DIALOG, "Left")
     named(dialog, chosen)
+    key(DIALOG, "Left")
+    key(DIALOG, "Left")
+    poll("the chart to leave the day chosen", lambda: chart.name != chosen)
+    # Into the Day field, the day typed key by key: a dash is no more than a character of it.
+    key(DIALOG, "Tab")
+    for character in day:
+        key(DIALOG, "minus" if character == "-" else character)
+    key(DIALOG, "Return")
+    named(dialog, chosen)
     press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Use This Rate"))
     poll("the dialog to close", lambda: top_level({pyatspi.ROLE_DIALOG}, DIALOG) is None)
 
@@ -54,7 +65,7 @@ def main(latest, chosen, rate, origin):
 
 if __name__ == "__main__":
     try:
-        main(*sys.argv[1:5])
+        main(*sys.argv[1:6])
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
         sys.exit(1)

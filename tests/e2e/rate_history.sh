@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rate History in the real program, against a local stand-in for the Bank of Israel that serves
-# the rates of the last 100 days: opened from the Options menu, a day chosen with the keyboard, its
-# rate used. CC.ini and the origin file hold it, and the caption, read back through AT-SPI, shows
+# the rates of the last 100 days: opened from the Options menu, a day chosen with the keyboard on
+# the chart and typed into the Day field, its rate used. CC.ini and the origin file hold it, and the caption, read back through AT-SPI, shows
 # it with the bank and the day.
 here=$(dirname "$0")
 source "$here/e2e_lib.sh"
@@ -30,7 +30,8 @@ printf '4.21|' >"$APP_DIR/CC.ini"
 start_program
 
 (in_desktop "$PYTHON" "$here/rate_history.py" "$(heard 1)" "$(heard 3)" "$chosen_rate" \
-    "Bank of Israel representative rate of $(date -d "$chosen_day" +%F)") || {
+    "Bank of Israel representative rate of $(date -d "$chosen_day" +%F)" \
+    "$(date -d "$chosen_day" +%F)") || {
     cat "$E2E_DIR"/app.* >&2
     fail "Rate History could not be used through AT-SPI"
 }
