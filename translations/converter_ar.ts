@@ -873,7 +873,7 @@ It holds only until the program ends.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;. A language that joins every count with &quot;and&quot; writes its &quot;and&quot; here.</extracomment>
         <translation>%1 و%2</translation>
     </message>
     <message>

@@ -76,7 +76,7 @@
     <message>
         <source>1,000</source>
         <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
-        <translation>1 000</translation>
+        <translation>1&#xa0;000</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@ It holds only until the program ends.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;. A language that joins every count with &quot;and&quot; writes its &quot;and&quot; here.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>

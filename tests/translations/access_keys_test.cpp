@@ -3,9 +3,8 @@
 // cut off from its neighbours by an underline. Hebrew, whose letters stand apart, keeps the
 // underline. Either way Alt and the key still open a menu and reach a field.
 
-#include "bank_rates/network_get.h"
-#include "currency/rate_history_dialog.h"
 #include "frame/translations.h"
+#include "rate_history_nowhere.h"
 #include "running_program.h"
 
 #include <QAbstractButton>
@@ -113,17 +112,6 @@ private:
         QTest::newRow("Arabic") << kArabic;
         QTest::newRow("Hebrew") << kHebrew;
     }
-
-    // Rate History read in the language, its fetch failing at once on an address it never uses.
-    static std::unique_ptr<RateHistoryDialog> rateHistory() {
-        const RateAddresses nowhere{QStringLiteral("none:"), QStringLiteral("none:"),
-                                    QStringLiteral("none:"), std::chrono::seconds(30),
-                                    StartNetworkGet};
-        auto dialog = std::make_unique<RateHistoryDialog>(RateBank::BankOfIsrael, nowhere, 4.21f);
-        dialog->show();
-        (void)QTest::qWaitForWindowActive(dialog.get());
-        return dialog;
-    }
 };
 
 void AccessKeysTest::captionsAreDrawnWholeInArabic_data() {
@@ -148,7 +136,7 @@ void AccessKeysTest::captionsAreDrawnWholeInArabic() {
                                                        : QStringLiteral(" hides its key"))));
         }
     }
-    const std::unique_ptr<RateHistoryDialog> dialog = rateHistory();
+    const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere();
     const QList<Caption> inDialog = captionsIn(*dialog);
     // The day's label, Use This Rate and Retry.
     QCOMPARE(inDialog.size(), 3);
@@ -184,7 +172,7 @@ void AccessKeysTest::altAndTheKeyReachTheDayField_data() {
 void AccessKeysTest::altAndTheKeyReachTheDayField() {
     QFETCH(Reading, reading);
     installTranslations(QLocale(reading.language));
-    const std::unique_ptr<RateHistoryDialog> dialog = rateHistory();
+    const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere();
     auto* day = dialog->findChild<QDateEdit*>(QStringLiteral("Date1"));
     QLabel* label = nullptr;
     for (QLabel* candidate : dialog->findChildren<QLabel*>()) {

@@ -5,11 +5,10 @@
 // font measures: a right-to-left line or a broken join can be drawn wider than measured. CMake
 // runs it again at a desktop scale factor of 2.
 
-#include "bank_rates/network_get.h"
-#include "currency/rate_history_dialog.h"
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
 #include "rate_file/rate_keeping.h"
+#include "rate_history_nowhere.h"
 #include "running_program.h"
 #include "time/time_breakdown.h"
 #include "time/time_text.h"
@@ -235,14 +234,10 @@ void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
 void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
     QFETCH(Reading, reading);
     installTranslations(QLocale(reading.language));
-    // Its fetch fails at once, on an address it never uses: the failure is a label too.
-    const RateAddresses nowhere{QStringLiteral("none:"), QStringLiteral("none:"),
-                                QStringLiteral("none:"), std::chrono::seconds(30), StartNetworkGet};
-    RateHistoryDialog dialog(RateBank::BankOfIsrael, nowhere, 4.21f);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Its failure, at once, is one of the labels.
+    const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere();
     QStringList cut;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
         if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
