@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>Converts temperatures, times and currencies.</source>
-        <translation>يحوّل درجات الحرارة والأوقات والعملات.</translation>
+        <translation>يحوّل درجات الحرارة ووحدات الوقت والعملات.</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
-        <translation>يحوّل درجات الحرارة والأوقات والعملات، في ثلاث نوافذ يُنتقل بينها من قائمة «عرض».</translation>
+        <translation>يحوّل درجات الحرارة ووحدات الوقت والعملات، في ثلاث نوافذ يمكن التنقّل بينها من قائمة «عرض».</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -61,17 +61,35 @@
     <message>
         <source>Current currency: 1 $USD = %1 ₪Nis</source>
         <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>سعر الصرف الحالي: ‏‪1‬‏ $ = ‏‪%1‬‏ ₪</translation>
+        <translation>سعر الصرف الحالي: ‏‪1‬‏&#xa0;$ = ‏‪%1‬‏&#xa0;₪</translation>
     </message>
     <message>
         <source>Converted value: %1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>نتيجة التحويل: ‏‪%1‬‏ $ = ‏‪%2‬‏ ₪</translation>
+        <translation>نتيجة التحويل: ‏‪%1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
     </message>
     <message>
         <source>Converted value: %1 Nis = %2 $USD</source>
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>نتيجة التحويل: ‏‪%1‬‏ ₪ = ‏‪%2‬‏ $</translation>
+        <translation>نتيجة التحويل: ‏‪%1‬‏&#xa0;₪ = ‏‪%2‬‏&#xa0;$</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
+        <translation>1,000</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that accepts a box or a prompt.</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button that closes a prompt or a dialog without doing anything.</extracomment>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -192,7 +210,7 @@
     </message>
     <message>
         <source>A number of seconds, at least 1</source>
-        <translation>عدد من الثواني، 1 على الأقل</translation>
+        <translation>عدد الثواني، 1 على الأقل</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -213,7 +231,7 @@
     <message>
         <source>%1 amount</source>
         <extracomment>The name of the amount box beside a unit, as &quot;Years amount&quot;.</extracomment>
-        <translation>كمية %1</translation>
+        <translation>عدد %1</translation>
     </message>
     <message>
         <source>Number of %1, 1 to %2</source>
@@ -222,7 +240,7 @@
     </message>
     <message>
         <source>Adds the ticked amounts up into seconds</source>
-        <translation>يجمع الكميات المحدَّدة ويحسب مجموعها بالثواني</translation>
+        <translation>يجمع القيم المحدَّدة ويحوّل مجموعها إلى ثوانٍ</translation>
     </message>
     <message>
         <source>Copies the total, once there is one</source>
@@ -321,7 +339,7 @@
     </message>
     <message>
         <source>The currency rate is 0: set a rate with Change first.</source>
-        <translation>سعر الصرف 0: حدِّد سعرًا أولًا بالزر «تغيير».</translation>
+        <translation>سعر الصرف يساوي 0: حدِّد سعرًا أولًا بالزر «تغيير».</translation>
     </message>
     <message>
         <source>The value is too large to convert.</source>
@@ -491,12 +509,12 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك بتاريخ ‏‫%1‬‏، أي قبل أكثر من أسبوعين.</translation>
+        <translation>تعذّر جلب سعر اليوم: آخر سعر نشره البنك يعود إلى ‏‫%1‬‏، أي إلى ما قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك بتاريخ ‏‫%1‬‏، أي قبل أكثر من أسبوعين.</translation>
+        <translation>تعذّر جلب أسعار الصرف: آخر سعر نشره البنك يعود إلى ‏‫%1‬‏، أي إلى ما قبل أكثر من أسبوعين.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
@@ -511,22 +529,22 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
+        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏&#xa0;₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
+        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏&#xa0;₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود أو تعطّل.</translation>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود أو معطَّل.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود أو تعطّل.</translation>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود أو معطَّل.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
@@ -576,18 +594,18 @@
     </message>
     <message>
         <source>Rates over time</source>
-        <translation>أسعار الصرف عبر الزمن</translation>
+        <translation>تطوّر أسعار الصرف</translation>
     </message>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
-            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
-            <numerusform>سعر&#xa0;واحد من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
-            <numerusform>سعران من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
-            <numerusform>‏‪%n‬‏&#xa0;أسعار من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
-            <numerusform>‏‪%n‬‏&#xa0;سعرًا من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
-            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأخير ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>سعر&#xa0;واحد من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>سعران من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;أسعار من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعرًا من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
+            <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
         </translation>
     </message>
     <message>
@@ -603,32 +621,32 @@
     <message>
         <source>Latest %1</source>
         <extracomment>The latest rate of the chart, marked on it.</extracomment>
-        <translation>الأخير ‏‪%1‬‏</translation>
+        <translation>الأحدث ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>In use %1 ↑</source>
         <extracomment>The rate in use, above every rate of the chart.</extracomment>
-        <translation>المستخدَم ‏‪%1‬‏ ↑</translation>
+        <translation>الحالي ‏‪%1‬‏ ↑</translation>
     </message>
     <message>
         <source>In use %1 ↓</source>
         <extracomment>The rate in use, below every rate of the chart.</extracomment>
-        <translation>المستخدَم ‏‪%1‬‏ ↓</translation>
+        <translation>الحالي ‏‪%1‬‏ ↓</translation>
     </message>
     <message>
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
-        <translation>المستخدَم ‏‪%1‬‏</translation>
+        <translation>الحالي ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>السعر بتاريخ ‏‫%1‬‏: ‏‪1‬‏ $ = ‏‪%2‬‏ ₪</translation>
+        <translation>السعر بتاريخ ‏‫%1‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>لم يُنشر سعر في ‏‫%1‬‏، يوم %2؛ السعر الساري هو سعر ‏‫%3‬‏: ‏‪1‬‏ $ = ‏‪%4‬‏ ₪.</translation>
+        <translation>لم يُنشر سعر يوم %2 ‏‫%1‬‏؛ السعر الساري هو سعر ‏‫%3‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%4‬‏&#xa0;₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
@@ -702,7 +720,7 @@
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation>ال&amp;يوم:</translation>
+        <translation>التا&amp;ريخ:</translation>
     </message>
     <message>
         <source>&amp;Use This Rate</source>
@@ -778,7 +796,7 @@ It holds only until the program ends.</source>
     <name>TextLock</name>
     <message>
         <source>Only digits, space, point and minus are accepted</source>
-        <translation>لا تُقبل إلا الأرقام والمسافة والنقطة وعلامة الناقص</translation>
+        <translation>لا تُقبل إلا الأرقام 0–9 والمسافة والنقطة وإشارة السالب</translation>
     </message>
 </context>
 <context>
@@ -965,8 +983,8 @@ It holds only until the program ends.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
-        <translation>%1، %2</translation>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;. A language that joins every count with &quot;and&quot; writes its &quot;and&quot; here.</extracomment>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>%1.</source>

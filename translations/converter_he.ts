@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Issue tracker: %1</source>
-        <translation>מעקב תקלות: ‏‪%1‬‏</translation>
+        <translation>דיווח על תקלות: ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Converter %1</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>The language of the windows: the first of these that is set decides, Hebrew, Arabic or Russian where it asks for one of them, English otherwise.</source>
-        <translation>שפת החלונות: הראשון מביניהם שמוגדר קובע: עברית, ערבית או רוסית אם הוא מבקש אחת מהן, ואחרת אנגלית.</translation>
+        <translation>שפת החלונות נקבעת לפי המשתנה הראשון מביניהם שמוגדר: עברית, ערבית או רוסית אם הוא מציין אחת מהן, ואחרת אנגלית.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
-        <translation>ממיר טמפרטורות, זמנים ומטבעות, בשלושה חלונות שעוברים ביניהם מתפריט התצוגה.</translation>
+        <translation>ממיר טמפרטורות, זמנים ומטבעות, בשלושה חלונות שעוברים ביניהם מהתפריט &quot;תצוגה&quot;.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
@@ -61,17 +61,35 @@
     <message>
         <source>Current currency: 1 $USD = %1 ₪Nis</source>
         <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>השער הנוכחי: ‏‪1‬‏ $ = ‏‪%1‬‏ ₪</translation>
+        <translation>השער הנוכחי: ‏‪1‬‏&#xa0;$ = ‏‪%1‬‏&#xa0;₪</translation>
     </message>
     <message>
         <source>Converted value: %1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>תוצאת ההמרה: ‏‪%1‬‏ $ = ‏‪%2‬‏ ₪</translation>
+        <translation>תוצאת ההמרה: ‏‪%1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
     </message>
     <message>
         <source>Converted value: %1 Nis = %2 $USD</source>
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>תוצאת ההמרה: ‏‪%1‬‏ ₪ = ‏‪%2‬‏ $</translation>
+        <translation>תוצאת ההמרה: ‏‪%1‬‏&#xa0;₪ = ‏‪%2‬‏&#xa0;$</translation>
+    </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
+        <translation>1,000</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that accepts a box or a prompt.</extracomment>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button that closes a prompt or a dialog without doing anything.</extracomment>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -164,7 +182,7 @@
     </message>
     <message>
         <source>Result of the last conversion, to two decimal places; read-only</source>
-        <translation>תוצאת ההמרה האחרונה, עד שתי ספרות אחרי הנקודה; לקריאה בלבד</translation>
+        <translation>תוצאת ההמרה האחרונה, מעוגלת לשתי ספרות אחרי הנקודה; לקריאה בלבד</translation>
     </message>
     <message>
         <source>Error</source>
@@ -208,17 +226,17 @@
     </message>
     <message>
         <source>Copies the breakdown, once there is one</source>
-        <translation>מעתיק את הפירוק, כשיש כזה</translation>
+        <translation>מעתיק את הפירוק (לאחר ההמרה)</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The name of the amount box beside a unit, as &quot;Years amount&quot;.</extracomment>
-        <translation>כמות %1</translation>
+        <translation>מספר %1</translation>
     </message>
     <message>
         <source>Number of %1, 1 to %2</source>
         <extracomment>%1 is the unit (&quot;years&quot;), %2 the largest amount.</extracomment>
-        <translation>מספר ה%1, מ־1 עד %2</translation>
+        <translation>מספר ה%1: מ־1 עד %2</translation>
     </message>
     <message>
         <source>Adds the ticked amounts up into seconds</source>
@@ -226,7 +244,7 @@
     </message>
     <message>
         <source>Copies the total, once there is one</source>
-        <translation>מעתיק את הסכום, כשיש כזה</translation>
+        <translation>מעתיק את הסכום (לאחר ההמרה)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -234,19 +252,19 @@
     </message>
     <message>
         <source>&amp;Number to Time Converter</source>
-        <translation>ממיר מ&amp;ספר לזמן</translation>
+        <translation>ממיר &amp;שניות לזמן</translation>
     </message>
     <message>
         <source>&amp;Time to Number Converter</source>
-        <translation>ממיר &amp;זמן למספר</translation>
+        <translation>ממיר &amp;זמן לשניות</translation>
     </message>
     <message>
         <source>Time to Numbers Converter</source>
-        <translation>ממיר זמן למספר</translation>
+        <translation>ממיר זמן לשניות</translation>
     </message>
     <message>
         <source>Number to Time Converter</source>
-        <translation>ממיר מספר לזמן</translation>
+        <translation>ממיר שניות לזמן</translation>
     </message>
 </context>
 <context>
@@ -297,7 +315,7 @@
     </message>
     <message>
         <source>You must enter a value to convert</source>
-        <translation>יש להזין ערך להמרה</translation>
+        <translation>יש להזין סכום להמרה.</translation>
     </message>
     <message>
         <source>The currency rate is 0: set a rate with Change first.</source>
@@ -305,7 +323,7 @@
     </message>
     <message>
         <source>The value is too large to convert.</source>
-        <translation>הערך גדול מכדי להמיר אותו.</translation>
+        <translation>הסכום גדול מכדי להמיר אותו.</translation>
     </message>
     <message>
         <source>Fetches today&apos;s reference rate from the European Central Bank</source>
@@ -345,11 +363,11 @@
     </message>
     <message>
         <source>Rate &amp;History…</source>
-        <translation>היס&amp;טוריית השער…</translation>
+        <translation>היסטוריית &amp;שערים…</translation>
     </message>
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
-        <translation>מציג את השערים של 90 הימים האחרונים ולוקח את השער של כל יום</translation>
+        <translation>מציג את השערים של 90 הימים האחרונים ומאפשר לבחור את השער של יום כלשהו</translation>
     </message>
 </context>
 <context>
@@ -379,7 +397,7 @@
     <name>NumericError</name>
     <message>
         <source>Overflow</source>
-        <translation>גלישה</translation>
+        <translation>גלישה נומרית</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -387,7 +405,7 @@
     </message>
     <message>
         <source>Type mismatch</source>
-        <translation>אי־התאמה בין סוגים</translation>
+        <translation>אי־התאמה בסוג הנתונים</translation>
     </message>
 </context>
 <context>
@@ -417,17 +435,17 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התוכנית אינה משתמשת בכתובת ‏‪%1‬‏, כי היא אינה https ואינה במחשב זה.</translation>
+        <translation>לא ניתן היה להביא את שער היום: התוכנית אינה משתמשת בכתובת ‏‪%1‬‏, כי זו אינה כתובת https ואינה כתובת במחשב זה.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התוכנית אינה משתמשת בכתובת ‏‪%1‬‏, כי היא אינה https ואינה במחשב זה.</translation>
+        <translation>לא ניתן היה להביא את השערים: התוכנית אינה משתמשת בכתובת ‏‪%1‬‏, כי זו אינה כתובת https ואינה כתובת במחשב זה.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: there is no connection to %1.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: אין חיבור אל ‏‪%1‬‏.</translation>
+        <translation>לא ניתן היה להביא את השערים: אין חיבור לשרת ‏‪%1‬‏.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server answered with status %1.</source>
@@ -437,12 +455,12 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: השרת העביר את הבקשה אל ‏‪%1‬‏, שאינה כתובת https.</translation>
+        <translation>לא ניתן היה להביא את שער היום: השרת הפנה את הבקשה אל ‏‪%1‬‏, שאינה כתובת https.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the server sent the request on to %1, which is not an https address.</source>
         <extracomment>%1 is the address the server sent the request on to.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: השרת העביר את הבקשה אל ‏‪%1‬‏, שאינה כתובת https.</translation>
+        <translation>לא ניתן היה להביא את השערים: השרת הפנה את הבקשה אל ‏‪%1‬‏, שאינה כתובת https.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
@@ -457,14 +475,14 @@
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
         <translation>
-            <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר משנייה אחת.</numerusform>
+            <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר משנייה.</numerusform>
             <numerusform>לא ניתן היה להביא את שער היום: הפעולה נמשכה יותר מ־‏‪%n‬‏ שניות.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The rates could not be fetched: it took longer than %n second(s).</source>
         <translation>
-            <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר משנייה אחת.</numerusform>
+            <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר משנייה.</numerusform>
             <numerusform>לא ניתן היה להביא את השערים: הפעולה נמשכה יותר מ־‏‪%n‬‏ שניות.</numerusform>
         </translation>
     </message>
@@ -478,7 +496,7 @@
     </message>
     <message>
         <source>The rates could not be fetched: the bank published no rate in those days.</source>
-        <translation>לא ניתן היה להביא את השערים: הבנק לא פרסם שער בימים אלה.</translation>
+        <translation>לא ניתן היה להביא את השערים: הבנק לא פרסם שער באף אחד מהימים המבוקשים.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
@@ -493,22 +511,22 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: התשובה נותנת שער ליום ‏‪%1‬‏, יום שעוד לא הגיע.</translation>
+        <translation>לא ניתן היה להביא את שער היום: התשובה כוללת שער ליום ‏‪%1‬‏, שעוד לא הגיע.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: התשובה נותנת שער ליום ‏‪%1‬‏, יום שעוד לא הגיע.</translation>
+        <translation>לא ניתן היה להביא את השערים: התשובה כוללת שער ליום ‏‪%1‬‏, שעוד לא הגיע.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: השער של ‏‪%1‬‏ נותן ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
+        <translation>לא ניתן היה להביא את שער היום: השער ליום ‏‪%1‬‏ הוא ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח שבין ‏‪0.1‬‏ ל־‏‪100‬‏.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: השער של ‏‪%1‬‏ נותן ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח 0.1 עד 100.</translation>
+        <translation>לא ניתן היה להביא את השערים: השער ליום ‏‪%1‬‏ הוא ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח שבין ‏‪0.1‬‏ ל־‏‪100‬‏.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
@@ -574,49 +592,49 @@
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
-            <numerusform>שער אחד מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ‏‪%3‬‏ ב־‏‪%4‬‏, הגבוה ‏‪%5‬‏ ב־‏‪%6‬‏, האחרון ‏‪%7‬‏ ב־‏‪%8‬‏.</numerusform>
-            <numerusform>%n שערים מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ‏‪%3‬‏ ב־‏‪%4‬‏, הגבוה ‏‪%5‬‏ ב־‏‪%6‬‏, האחרון ‏‪%7‬‏ ב־‏‪%8‬‏.</numerusform>
+            <numerusform>שער אחד מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ביותר ‏‪%3‬‏ (ב־‏‪%4‬‏), הגבוה ביותר ‏‪%5‬‏ (ב־‏‪%6‬‏), האחרון ‏‪%7‬‏ (ב־‏‪%8‬‏).</numerusform>
+            <numerusform>%n שערים מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ביותר ‏‪%3‬‏ (ב־‏‪%4‬‏), הגבוה ביותר ‏‪%5‬‏ (ב־‏‪%6‬‏), האחרון ‏‪%7‬‏ (ב־‏‪%8‬‏).</numerusform>
         </translation>
     </message>
     <message>
         <source>Lowest %1</source>
         <extracomment>The lowest rate of the chart, marked on it.</extracomment>
-        <translation>הנמוך ‏‪%1‬‏</translation>
+        <translation>שפל ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Highest %1</source>
         <extracomment>The highest rate of the chart, marked on it.</extracomment>
-        <translation>הגבוה ‏‪%1‬‏</translation>
+        <translation>שיא ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Latest %1</source>
         <extracomment>The latest rate of the chart, marked on it.</extracomment>
-        <translation>האחרון ‏‪%1‬‏</translation>
+        <translation>אחרון ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>In use %1 ↑</source>
         <extracomment>The rate in use, above every rate of the chart.</extracomment>
-        <translation>בשימוש ‏‪%1‬‏ ↑</translation>
+        <translation>השער הנוכחי ‏‪%1‬‏ ↑</translation>
     </message>
     <message>
         <source>In use %1 ↓</source>
         <extracomment>The rate in use, below every rate of the chart.</extracomment>
-        <translation>בשימוש ‏‪%1‬‏ ↓</translation>
+        <translation>השער הנוכחי ‏‪%1‬‏ ↓</translation>
     </message>
     <message>
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
-        <translation>בשימוש ‏‪%1‬‏</translation>
+        <translation>השער הנוכחי ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
         <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>השער של ‏‪%1‬‏: ‏‪1‬‏ $ = ‏‪%2‬‏ ₪</translation>
+        <translation>השער ליום ‏‪%1‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
     </message>
     <message>
         <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>לא פורסם שער ב־‏‪%1‬‏, %2; בתוקף השער של ‏‪%3‬‏: ‏‪1‬‏ $ = ‏‪%4‬‏ ₪.</translation>
+        <translation>לא פורסם שער ב־‏‪%1‬‏, %2; בתוקף השער ליום ‏‪%3‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%4‬‏&#xa0;₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
@@ -670,7 +688,7 @@
     <name>RateHistoryDialog</name>
     <message>
         <source>Rate History</source>
-        <translation>היסטוריית השער</translation>
+        <translation>היסטוריית שערים</translation>
     </message>
     <message>
         <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
@@ -682,22 +700,22 @@
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation>&amp;נסה שוב</translation>
+        <translation>&amp;ניסיון חוזר</translation>
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation>&amp;יום:</translation>
+        <translation>&amp;תאריך:</translation>
     </message>
     <message>
         <source>&amp;Use This Rate</source>
-        <translation>&amp;השתמש בשער זה</translation>
+        <translation>&amp;שימוש בשער זה</translation>
     </message>
 </context>
 <context>
     <name>RateKeeping</name>
     <message>
         <source>Enter new currency please</source>
-        <translation>נא להזין שער מטבע חדש</translation>
+        <translation>נא להזין שער מטבע חדש (שקלים חדשים לדולר אחד):</translation>
     </message>
     <message>
         <source>New Currency</source>
@@ -733,7 +751,7 @@ It holds only until the program ends.</source>
     <message>
         <source>European Central Bank reference rate of %1</source>
         <extracomment>%1 is the day the bank published the rate for, as 2026-12-11.</extracomment>
-        <translation>שער הייחוס של הבנק המרכזי האירופי מיום ‏‪%1‬‏</translation>
+        <translation>שער הייחוס של הבנק המרכזי האירופי ליום ‏‪%1‬‏</translation>
     </message>
     <message>
         <source>Entered by hand on %1</source>
@@ -909,7 +927,7 @@ It holds only until the program ends.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;. A language that joins every count with &quot;and&quot; writes its &quot;and&quot; here.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -925,14 +943,14 @@ or the value you have entered is invalid</source>
     </message>
     <message>
         <source>You must select the fields you want to convert</source>
-        <translation>יש לסמן את השדות שברצונך להמיר</translation>
+        <translation>יש לסמן את השדות להמרה.</translation>
     </message>
     <message>
         <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
 The minimum is 1</source>
         <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
-        <translation>המספר ‏‪%1‬‏ מחוץ לטווח. מספר ה%2 המרבי הוא %3.<byte value="xd"/>
-המספר המזערי הוא 1.</translation>
+        <translation>המספר ‏‪%1‬‏ מחוץ לטווח.<byte value="xd"/>
+מספר ה%2 צריך להיות בין 1 ל־%3.</translation>
     </message>
     <message>
         <source>The total is too big to convert.</source>
@@ -963,7 +981,7 @@ The minimum is 1</source>
     </message>
     <message>
         <source>Number to Time Converter</source>
-        <translation>ממיר מספר לזמן</translation>
+        <translation>ממיר שניות לזמן</translation>
     </message>
     <message>
         <source>&amp;Temperature converter</source>
@@ -987,7 +1005,7 @@ The minimum is 1</source>
     </message>
     <message>
         <source>&amp;Numbers to Time converter</source>
-        <translation>ממיר מספר ל&amp;זמן</translation>
+        <translation>ממיר שניות ל&amp;זמן</translation>
     </message>
     <message>
         <source>&amp;Currency converter</source>

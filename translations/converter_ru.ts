@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free software under the MIT licence.</source>
-        <translation>Свободная программа под лицензией MIT.</translation>
+        <translation>Свободная программа, распространяется по лицензии MIT.</translation>
     </message>
     <message>
         <source>Source code: %1</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Issue tracker: %1</source>
-        <translation>Трекер ошибок: %1</translation>
+        <translation>Сообщить об ошибке: %1</translation>
     </message>
     <message>
         <source>Converter %1</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>The language of the windows: the first of these that is set decides, Hebrew, Arabic or Russian where it asks for one of them, English otherwise.</source>
-        <translation>Язык окон определяет первая заданная из этих переменных: иврит, арабский или русский, если она указывает один из них, иначе английский.</translation>
+        <translation>Язык интерфейса определяется первой заданной из этих переменных: иврит, арабский или русский, если она указывает на один из них, иначе — английский.</translation>
     </message>
     <message>
         <source>Converts temperatures, times and currencies, in three windows switched from the View menu.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Неожиданный аргумент «%1».</translation>
+        <translation>Лишний аргумент «%1».</translation>
     </message>
 </context>
 <context>
@@ -73,6 +73,24 @@
         <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
         <translation>Результат пересчёта: %1&#xa0;₪ = %2&#xa0;$</translation>
     </message>
+    <message>
+        <source>1,000</source>
+        <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
+        <translation>1&#xa0;000</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that accepts a box or a prompt.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The button that closes a prompt or a dialog without doing anything.</extracomment>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>DayField</name>
@@ -85,7 +103,7 @@
     <name>ErrorMessage</name>
     <message>
         <source>Error!</source>
-        <translation>Ошибка!</translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -148,7 +166,7 @@
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>Копировать в буфер</translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copies the converted temperature</source>
@@ -164,7 +182,7 @@
     </message>
     <message>
         <source>Result of the last conversion, to two decimal places; read-only</source>
-        <translation>Результат последнего пересчёта, до двух знаков после точки; только для чтения</translation>
+        <translation>Результат последнего пересчёта, округлённый до сотых; только для чтения</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -180,7 +198,7 @@
     <name>Form2</name>
     <message>
         <source>A month is 4 weeks and a year is 12 such months (336 days).</source>
-        <translation>Месяц — это 4 недели, а год — 12 таких месяцев (336 дней).</translation>
+        <translation>Месяц — это 4&#xa0;недели, а год — 12&#xa0;таких месяцев (336&#xa0;дней).</translation>
     </message>
     <message>
         <source>Number here:</source>
@@ -204,29 +222,29 @@
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation>Копировать в буфер</translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copies the breakdown, once there is one</source>
-        <translation>Копирует результат в буфер обмена, когда он есть</translation>
+        <translation>Копирует результат в буфер обмена (когда он уже получен)</translation>
     </message>
     <message>
         <source>%1 amount</source>
         <extracomment>The name of the amount box beside a unit, as &quot;Years amount&quot;.</extracomment>
-        <translation>%1, количество</translation>
+        <translation>%1: количество</translation>
     </message>
     <message>
         <source>Number of %1, 1 to %2</source>
         <extracomment>%1 is the unit (&quot;years&quot;), %2 the largest amount.</extracomment>
-        <translation>Число %1, от 1 до %2</translation>
+        <translation>Число %1: от 1 до %2</translation>
     </message>
     <message>
         <source>Adds the ticked amounts up into seconds</source>
-        <translation>Складывает отмеченные величины в секундах</translation>
+        <translation>Переводит отмеченные величины в секунды и складывает их</translation>
     </message>
     <message>
         <source>Copies the total, once there is one</source>
-        <translation>Копирует сумму в буфер обмена, когда она есть</translation>
+        <translation>Копирует итог в буфер обмена (когда он уже получен)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -234,19 +252,19 @@
     </message>
     <message>
         <source>&amp;Number to Time Converter</source>
-        <translation>Конвертер &amp;числа во время</translation>
+        <translation>Пересчёт &amp;из секунд</translation>
     </message>
     <message>
         <source>&amp;Time to Number Converter</source>
-        <translation>Конвертер &amp;времени в число</translation>
+        <translation>Пересчёт &amp;в секунды</translation>
     </message>
     <message>
         <source>Time to Numbers Converter</source>
-        <translation>Конвертер времени в число</translation>
+        <translation>Конвертер времени: в секунды</translation>
     </message>
     <message>
         <source>Number to Time Converter</source>
-        <translation>Конвертер числа во время</translation>
+        <translation>Конвертер времени: из секунд</translation>
     </message>
 </context>
 <context>
@@ -317,7 +335,7 @@
     </message>
     <message>
         <source>You must enter a value to convert</source>
-        <translation>Нужно ввести сумму для пересчёта</translation>
+        <translation>Введите сумму для пересчёта.</translation>
     </message>
     <message>
         <source>The currency rate is 0: set a rate with Change first.</source>
@@ -349,7 +367,7 @@
     </message>
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
-        <translation>Показывает курсы за последние 90 дней и позволяет взять курс любого дня</translation>
+        <translation>Показывает курсы за последние 90 дней и позволяет выбрать курс на любой день</translation>
     </message>
 </context>
 <context>
@@ -407,22 +425,22 @@
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer was not a rate file.</source>
-        <translation>Не удалось получить курс на сегодня: ответ не был файлом курсов.</translation>
+        <translation>Не удалось получить курс на сегодня: сервер прислал не файл курсов.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation>Не удалось получить курс на сегодня: сервер ответил кодом %1.</translation>
+        <translation>Не удалось получить курс на сегодня: сервер вернул код %1.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>Не удалось получить курс на сегодня: программа не использует адрес %1, так как это не https и не адрес на этом компьютере.</translation>
+        <translation>Не удалось получить курс на сегодня: адрес %1 не подходит — программа обращается только к адресам https и к адресам на этом компьютере.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the address %1 is not one the program uses, as it is neither https nor on this computer.</source>
         <extracomment>%1 is the address as it was given.</extracomment>
-        <translation>Не удалось получить курсы: программа не использует адрес %1, так как это не https и не адрес на этом компьютере.</translation>
+        <translation>Не удалось получить курсы: адрес %1 не подходит — программа обращается только к адресам https и к адресам на этом компьютере.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: there is no connection to %1.</source>
@@ -432,7 +450,7 @@
     <message>
         <source>The rates could not be fetched: the server answered with status %1.</source>
         <extracomment>%1 is the HTTP status, as 404.</extracomment>
-        <translation>Не удалось получить курсы: сервер ответил кодом %1.</translation>
+        <translation>Не удалось получить курсы: сервер вернул код %1.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the server sent the request on to %1, which is not an https address.</source>
@@ -447,12 +465,12 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>Не удалось получить курс на сегодня: ответ от %1 пришёл не полностью.</translation>
+        <translation>Не удалось получить курс на сегодня: ответ сервера %1 пришёл не полностью.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer from %1 did not arrive whole.</source>
         <extracomment>%1 is the server&apos;s name.</extracomment>
-        <translation>Не удалось получить курсы: ответ от %1 пришёл не полностью.</translation>
+        <translation>Не удалось получить курсы: ответ сервера %1 пришёл не полностью.</translation>
     </message>
     <message numerus="yes">
         <source>Today&apos;s rate could not be fetched: it took longer than %n second(s).</source>
@@ -472,7 +490,7 @@
     </message>
     <message>
         <source>The rates could not be fetched: the answer was not a rate file.</source>
-        <translation>Не удалось получить курсы: ответ не был файлом курсов.</translation>
+        <translation>Не удалось получить курсы: сервер прислал не файл курсов.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the answer held no rate.</source>
@@ -480,7 +498,7 @@
     </message>
     <message>
         <source>The rates could not be fetched: the bank published no rate in those days.</source>
-        <translation>Не удалось получить курсы: банк не публиковал курс в эти дни.</translation>
+        <translation>Не удалось получить курсы: за этот период банк не публиковал курсов.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the bank&apos;s latest rate is of %1, more than two weeks ago.</source>
@@ -495,32 +513,32 @@
     <message>
         <source>Today&apos;s rate could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>Не удалось получить курс на сегодня: в ответе курс на %1 — день, который ещё не наступил.</translation>
+        <translation>Не удалось получить курс на сегодня: в ответе курс на будущую дату (%1).</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the answer gives a rate of %1, a day still to come.</source>
         <extracomment>%1 is a date.</extracomment>
-        <translation>Не удалось получить курсы: в ответе курс на %1 — день, который ещё не наступил.</translation>
+        <translation>Не удалось получить курсы: в ответе курс на будущую дату (%1).</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>Не удалось получить курс на сегодня: курс на %1 составляет %2&#xa0;₪ за доллар — вне диапазона от 0.1 до 100.</translation>
+        <translation>Не удалось получить курс на сегодня: курс на %1 составляет %2&#xa0;₪ за доллар — это вне допустимого диапазона (от 0.1 до 100).</translation>
     </message>
     <message>
         <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for a dollar, outside 0.1 to 100.</source>
         <extracomment>%1 is a date, %2 a number of new shekels.</extracomment>
-        <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за доллар — вне диапазона от 0.1 до 100.</translation>
+        <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за доллар — это вне допустимого диапазона (от 0.1 до 100).</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, отсутствует или дала сбой.</translation>
+        <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, не найдена или завершилась с ошибкой.</translation>
     </message>
     <message>
         <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, отсутствует или дала сбой.</translation>
+        <translation>Не удалось получить курсы: вспомогательная программа %1, которая загружает курсы, не найдена или завершилась с ошибкой.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
@@ -576,9 +594,9 @@
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
         <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
-            <numerusform>%n&#xa0;курс с %1 по %2: минимальный %3 на %4, максимальный %5 на %6, последний %7 на %8.</numerusform>
-            <numerusform>%n&#xa0;курса с %1 по %2: минимальный %3 на %4, максимальный %5 на %6, последний %7 на %8.</numerusform>
-            <numerusform>%n&#xa0;курсов с %1 по %2: минимальный %3 на %4, максимальный %5 на %6, последний %7 на %8.</numerusform>
+            <numerusform>%n&#xa0;курс с %1 по %2: минимальный — %3 (%4), максимальный — %5 (%6), последний — %7 (%8).</numerusform>
+            <numerusform>%n&#xa0;курса с %1 по %2: минимальный — %3 (%4), максимальный — %5 (%6), последний — %7 (%8).</numerusform>
+            <numerusform>%n&#xa0;курсов с %1 по %2: минимальный — %3 (%4), максимальный — %5 (%6), последний — %7 (%8).</numerusform>
         </translation>
     </message>
     <message>
@@ -637,7 +655,7 @@
     <message>
         <source>Fetching the rates up to %1…</source>
         <extracomment>%1 is the day chosen; the rates of the days before it are fetched too.</extracomment>
-        <translation>Загрузка курсов по %1…</translation>
+        <translation>Загрузка курсов до %1 включительно…</translation>
     </message>
     <message>
         <source>Lowest, highest and latest %1</source>
@@ -678,11 +696,11 @@
     </message>
     <message>
         <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
-        <translation>Представительские курсы Банка Израиля, в новых шекелях за один доллар США</translation>
+        <translation>Представительский курс Банка Израиля (новых шекелей за 1&#xa0;доллар США)</translation>
     </message>
     <message>
         <source>European Central Bank reference rates, in new shekels for one US dollar</source>
-        <translation>Справочные курсы Европейского центрального банка, в новых шекелях за один доллар США</translation>
+        <translation>Справочный курс Европейского центрального банка (новых шекелей за 1&#xa0;доллар США)</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -690,7 +708,7 @@
     </message>
     <message>
         <source>&amp;Day:</source>
-        <translation>&amp;День:</translation>
+        <translation>&amp;Дата:</translation>
     </message>
     <message>
         <source>&amp;Use This Rate</source>
@@ -701,7 +719,7 @@
     <name>RateKeeping</name>
     <message>
         <source>Enter new currency please</source>
-        <translation>Введите новый курс</translation>
+        <translation>Введите новый курс (новых шекелей за 1&#xa0;доллар США):</translation>
     </message>
     <message>
         <source>New Currency</source>
@@ -932,7 +950,7 @@ It holds only until the program ends.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;.</extracomment>
+        <extracomment>Joins the counts of a time, largest first: &quot;1 year, 2 months&quot;. A language that joins every count with &quot;and&quot; writes its &quot;and&quot; here.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
@@ -954,12 +972,12 @@ or the value you have entered is invalid</source>
         <source>The number %1 is too big/small.The maximum nuber of %2 is %3.<byte value="xd"/>
 The minimum is 1</source>
         <extracomment>%1 is the amount as the user typed it, %2 the unit (&quot;years&quot;), %3 the largest amount.</extracomment>
-        <translation>Число %1 вне допустимого диапазона. Наибольшее число %2 — %3.<byte value="xd"/>
-Наименьшее — 1.</translation>
+        <translation>Число %1 вне допустимого диапазона:<byte value="xd"/>
+число %2 должно быть от 1 до %3.</translation>
     </message>
     <message>
         <source>The total is too big to convert.</source>
-        <translation>Сумма слишком велика для пересчёта.</translation>
+        <translation>Общее число секунд слишком велико.</translation>
     </message>
 </context>
 <context>
@@ -974,7 +992,7 @@ The minimum is 1</source>
     </message>
     <message>
         <source>Number to Time Converter</source>
-        <translation>Конвертер числа во время</translation>
+        <translation>Конвертер времени: из секунд</translation>
     </message>
     <message>
         <source>&amp;Temperature converter</source>
@@ -998,7 +1016,7 @@ The minimum is 1</source>
     </message>
     <message>
         <source>&amp;Numbers to Time converter</source>
-        <translation>Конвертер &amp;числа во время</translation>
+        <translation>Конвертер в&amp;ремени</translation>
     </message>
     <message>
         <source>&amp;Currency converter</source>

@@ -11,9 +11,10 @@ namespace currency {
 enum class Direction { DollarsToShekels, ShekelsToDollars };
 
 // FormatNumber(a × rate) for dollars, FormatNumber(a / rate) for shekels, with the pattern
-// "###,###.##" and repaired by RepairedNumber, where a is ReadNumber(amount). Throws NumericError:
-// DivisionByZero for shekels at a rate of 0, Overflow for an amount, or a converted amount,
-// beyond the double range.
-std::u16string ConvertedAmount(std::u16string_view amount, float rate, Direction direction);
+// "###,###.##" and repaired by RepairedNumber, where a is ReadNumber(amount); groupSeparator
+// parts the groups of three digits. Throws NumericError: DivisionByZero for shekels at a rate
+// of 0, Overflow for an amount, or a converted amount, beyond the double range.
+std::u16string ConvertedAmount(std::u16string_view amount, float rate, Direction direction,
+                               char16_t groupSeparator = u',');
 
 } // namespace currency

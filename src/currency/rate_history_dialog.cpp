@@ -94,6 +94,7 @@ void RateHistoryDialog::createControls(float rateInUse) {
     Command2->setEnabled(false);
     Command3 = buttons->addButton(QDialogButtonBox::Cancel);
     nameControl(*Command3, "Command3");
+    NameStandardButtons(*this);
     DropButtonIconsRightToLeft(*this);
 
     auto* status = new QHBoxLayout;

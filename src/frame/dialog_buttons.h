@@ -12,3 +12,8 @@ QT_END_NAMESPACE
 // left edge of a button sized for both, cutting its last letter. The label alone says what the
 // button does, so there the buttons of dialog's button boxes go without their icons.
 void DropButtonIconsRightToLeft(QDialog& dialog);
+
+// Qt's own translations name a box's OK and Cancel in words of their own, in Arabic imperatives
+// beside the program's verbal nouns; the program's translation names them, in one register with
+// its other buttons.
+void NameStandardButtons(QDialog& dialog);

@@ -53,9 +53,9 @@ void makeRoomForTitle(QDialog& dialog) {
     layout->activate();
 }
 
-// A dialog with whole button labels, wide enough for its title and centred over the window the user
-// sees, or else the screen: Qt centres a dialog over its parent even while that is not on screen.
-// Both are done as it is about to appear, when it has its layout and size.
+// A dialog with whole button labels in the program's words, wide enough for its title and centred
+// over the window the user sees, or else the screen: Qt centres a dialog over its parent even while
+// that is not on screen. Both are done as it is about to appear, when it has its layout and size.
 template <class Dialog> class PlacedDialog final : public Dialog {
 public:
     using Dialog::Dialog;
@@ -63,6 +63,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         if (!event->spontaneous()) {
+            NameStandardButtons(*this);
             DropButtonIconsRightToLeft(*this);
             makeRoomForTitle(*this);
         }

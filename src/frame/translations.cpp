@@ -1,5 +1,8 @@
 #include "frame/translations.h"
 
+#include "frame/access_key_style.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -55,6 +58,9 @@ QString installTranslations(const QLocale& locale) {
         else
             delete qt;
     }
+    // Only windows have access keys to draw; the command line's answers have none.
+    if (qobject_cast<QApplication*>(&app))
+        ShowAccessKeysFor(QLocale(language));
     return language;
 }
 

@@ -12,7 +12,9 @@ class QLocale;
 QT_END_NAMESPACE
 
 // Installs the translation that best matches locale.uiLanguages(), in their order of preference,
-// in place of any installed before; English when none matches. Needs the application object.
+// in place of any installed before; English when none matches; and in a widgets application, the
+// way the language's captions show their access keys (frame/access_key_style.h). Needs the
+// application object.
 // Gives the language installed, as its file names it: "en", "he".
 QString installTranslations(const QLocale& locale);
 

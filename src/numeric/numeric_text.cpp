@@ -407,7 +407,7 @@ std::u16string SingleText(float value) {
     return text.toUtf16();
 }
 
-std::u16string FormatNumber(double value, Pattern pattern) {
+std::u16string FormatNumber(double value, Pattern pattern, char16_t groupSeparator) {
     RequireFinite(value);
 
     const int places = pattern == Pattern::Whole ? 0 : 2;
@@ -452,7 +452,12 @@ std::u16string FormatNumber(double value, Pattern pattern) {
         if (shown.size() > wholeDigits)
             text.put(shown.substr(wholeDigits));
     }
-    return text.toUtf16();
+    // The number is put together in ASCII; a separator beyond it takes the place of the ','
+    // afterwards, the only ',' a number holds.
+    std::u16string written = text.toUtf16();
+    if (groupSeparator != u',')
+        std::replace(written.begin(), written.end(), u',', groupSeparator);
+    return written;
 }
 
 std::u16string RepairedNumber(std::u16string number) {

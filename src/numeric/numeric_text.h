@@ -54,7 +54,10 @@ enum class Pattern { Whole, TwoPlaces, GroupedTwoPlaces };
 //   4210 under GroupedTwoPlaces -> "4,210."
 // A negative value gets a '-' unless it rounds to zero, so "-" or "-0" never appear. Throws
 // Overflow for an infinity or a NaN, such as a result that went beyond the double range.
-std::u16string FormatNumber(double value, Pattern pattern);
+// GroupedTwoPlaces puts groupSeparator between the groups: a reader for whom ',' is the decimal
+// mark reads "3,700" as 3.7, so the caller picks the mark that its reader's language groups with
+// ("3 700." with a no-break space). '.' stays the decimal point whatever the separator.
+std::u16string FormatNumber(double value, Pattern pattern, char16_t groupSeparator = u',');
 
 // A number written with a two-place pattern as the windows show a result: the bare '.' that the
 // pattern leaves after a whole number is dropped, and the empty number of a zero becomes "0"

@@ -90,7 +90,8 @@ QString BreakdownSentence(std::int32_t total) {
         const QString part = parts.takeFirst();
         sentence = parts.isEmpty()
                        ? lastJoin(part).arg(sentence, part)
-                       //: Joins the counts of a time, largest first: "1 year, 2 months".
+                       //: Joins the counts of a time, largest first: "1 year, 2 months". A
+                       //: language that joins every count with "and" writes its "and" here.
                        : QCoreApplication::translate("TimeText", "%1, %2").arg(sentence, part);
     }
     //: Closes the counts of a time into a sentence.

@@ -1,6 +1,7 @@
 // The currency window's sentences in English, the language they are written in, and in Hebrew,
 // Arabic and Russian: right to left every number keeps its sign and its place beside its
-// currency, and no line breaks between a Russian number and its sign.
+// currency, no line breaks between a number and its sign in any of the three, and Russian parts
+// the groups of three digits with a no-break space, as ',' is its decimal mark.
 
 #include "currency/currency_sentences.h"
 #include "frame/translations.h"
@@ -32,14 +33,14 @@ void CurrencySentencesTest::showsTheRate_data() {
                                  << QStringLiteral("Current currency: 1 $USD = 1.234568E+07 ₪Nis");
 
     const QString hebrew = QStringLiteral("השער הנוכחי: ") + leftToRight(QStringLiteral("1")) +
-                           QStringLiteral(" $ = %1 ₪");
+                           QStringLiteral("\u00a0$ = %1\u00a0₪");
     QTest::newRow("he 4.21") << "he" << 4.21f << hebrew.arg(leftToRight(QStringLiteral("4.21")));
     QTest::newRow("he -4.21") << "he" << -4.21f << hebrew.arg(leftToRight(QStringLiteral("-4.21")));
     QTest::newRow("he 12345678") << "he" << 12345678.0f
                                  << hebrew.arg(leftToRight(QStringLiteral("1.234568E+07")));
 
     const QString arabic = QStringLiteral("سعر الصرف الحالي: ") + leftToRight(QStringLiteral("1")) +
-                           QStringLiteral(" $ = %1 ₪");
+                           QStringLiteral("\u00a0$ = %1\u00a0₪");
     QTest::newRow("ar 4.21") << "ar" << 4.21f << arabic.arg(leftToRight(QStringLiteral("4.21")));
     QTest::newRow("ar -4.21") << "ar" << -4.21f << arabic.arg(leftToRight(QStringLiteral("-4.21")));
     QTest::newRow("ru 4.21") << "ru" << 4.21f
@@ -82,9 +83,9 @@ void CurrencySentencesTest::showsTheConvertedAmount_data() {
 
     const auto hebrew = [](const char* amount, const char* from, const char* converted,
                            const char* to) {
-        return QStringLiteral("תוצאת ההמרה: ") + leftToRight(QString::fromUtf8(amount)) + u' ' +
-               QString::fromUtf8(from) + QStringLiteral(" = ") +
-               leftToRight(QString::fromUtf8(converted)) + u' ' + QString::fromUtf8(to);
+        return QStringLiteral("תוצאת ההמרה: ") + leftToRight(QString::fromUtf8(amount)) +
+               u'\u00a0' + QString::fromUtf8(from) + QStringLiteral(" = ") +
+               leftToRight(QString::fromUtf8(converted)) + u'\u00a0' + QString::fromUtf8(to);
     };
     row("he", toShekels, 3.8f, "2.5", hebrew("2.5", "$", "9.5", "₪"));
     row("he", toShekels, 4.21f, " 1 0 ", hebrew(" 1 0 ", "$", "42.1", "₪"));
@@ -92,12 +93,23 @@ void CurrencySentencesTest::showsTheConvertedAmount_data() {
     row("he", toDollars, 0.5f, "-2", hebrew("-2", "₪", "-4", "$"));
     row("ar", toShekels, 3.8f, "2.5",
         QStringLiteral("نتيجة التحويل: ") + leftToRight(QStringLiteral("2.5")) +
-            QStringLiteral(" $ = ") + leftToRight(QStringLiteral("9.5")) + QStringLiteral(" ₪"));
+            QStringLiteral("\u00a0$ = ") + leftToRight(QStringLiteral("9.5")) +
+            QStringLiteral("\u00a0₪"));
     row("ar", toDollars, 0.5f, "-2",
         QStringLiteral("نتيجة التحويل: ") + leftToRight(QStringLiteral("-2")) +
-            QStringLiteral(" ₪ = ") + leftToRight(QStringLiteral("-4")) + QStringLiteral(" $"));
+            QStringLiteral("\u00a0₪ = ") + leftToRight(QStringLiteral("-4")) +
+            QStringLiteral("\u00a0$"));
+    row("ar", toShekels, 3.7f, "1000",
+        QStringLiteral("نتيجة التحويل: ") + leftToRight(QStringLiteral("1000")) +
+            QStringLiteral("\u00a0$ = ") + leftToRight(QStringLiteral("3,700")) +
+            QStringLiteral("\u00a0₪"));
     row("ru", toDollars, 4.21f, "1000000",
-        QStringLiteral("Результат пересчёта: 1000000\u00a0₪ = 237,529.69\u00a0$"));
+        QStringLiteral("Результат пересчёта: 1000000\u00a0₪ = 237\u00a0529.69\u00a0$"));
+    row("ru", toShekels, 3.7f, "1000",
+        QStringLiteral("Результат пересчёта: 1000\u00a0$ = 3\u00a0700\u00a0₪"));
+    // Below one the number keeps its form in every language.
+    row("ru", toShekels, 3.7f, "0.1",
+        QStringLiteral("Результат пересчёта: 0.1\u00a0$ = .37\u00a0₪"));
 }
 
 void CurrencySentencesTest::showsTheConvertedAmount() {

@@ -49,11 +49,11 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
     const QString sunday = leftToRight(QStringLiteral("13.12.2026"));
     const QString rate = leftToRight(QStringLiteral("3.6720"));
     QTest::newRow("he") << "he" << friday + QStringLiteral(": ") + rate
-                        << hebrew("השער של ") + friday + hebrew(": ") + leftToRight("1") +
-                               hebrew(" $ = ") + rate + hebrew(" ₪")
+                        << hebrew("השער ליום ") + friday + hebrew(": ") + leftToRight("1") +
+                               hebrew("\u00a0$ = ") + rate + hebrew("\u00a0₪")
                         << hebrew("לא פורסם שער ב־") + sunday +
-                               hebrew(", יום ראשון; בתוקף השער של ") + friday + hebrew(": ") +
-                               leftToRight("1") + hebrew(" $ = ") + rate + hebrew(" ₪.")
+                               hebrew(", יום ראשון; בתוקף השער ליום ") + friday + hebrew(": ") +
+                               leftToRight("1") + hebrew("\u00a0$ = ") + rate + hebrew("\u00a0₪.")
                         << hebrew("מביא את השערים עד ") + sunday + hebrew("…");
 }
 
@@ -87,9 +87,9 @@ void RateHistorySentencesTest::countsTheRates_data() {
                              << QStringLiteral("Fetching the rates of the last 2 days…");
     const QString friday = leftToRight(QStringLiteral("11.12.2026"));
     const QString rate = leftToRight(QStringLiteral("3.6720"));
-    const QString marks = hebrew(": הנמוך ") + rate + hebrew(" ב־") + friday + hebrew(", הגבוה ") +
-                          rate + hebrew(" ב־") + friday + hebrew(", האחרון ") + rate +
-                          hebrew(" ב־") + friday + u'.';
+    const QString marks = hebrew(": הנמוך ביותר ") + rate + hebrew(" (ב־") + friday +
+                          hebrew("), הגבוה ביותר ") + rate + hebrew(" (ב־") + friday +
+                          hebrew("), האחרון ") + rate + hebrew(" (ב־") + friday + hebrew(").");
     QTest::newRow("he, one") << "he" << 1
                              << hebrew("שער אחד מ־") + friday + hebrew(" עד ") + friday + marks
                              << hebrew("מביא את השערים של היום האחרון…");

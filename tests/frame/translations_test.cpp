@@ -1,5 +1,6 @@
 // The language the program is shown in: the best match among the languages asked for, English
-// when none matches, with Qt's own texts, and right to left for Hebrew and Arabic.
+// when none matches, right to left for Hebrew and Arabic, and the buttons of its boxes in its own
+// words.
 
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
@@ -7,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTest>
@@ -17,8 +20,8 @@ class TranslationsTest : public QObject {
 private slots:
     void choosesTheLanguageAskedFor_data();
     void choosesTheLanguageAskedFor();
-    void qtsOwnButtonsSpeakTheLanguage_data();
-    void qtsOwnButtonsSpeakTheLanguage();
+    void theButtonsOfBoxesAndPromptsAreTheProgramsOwn_data();
+    void theButtonsOfBoxesAndPromptsAreTheProgramsOwn();
 };
 
 void TranslationsTest::choosesTheLanguageAskedFor_data() {
@@ -52,7 +55,7 @@ void TranslationsTest::choosesTheLanguageAskedFor() {
     QCOMPARE(QApplication::layoutDirection(), direction);
 }
 
-void TranslationsTest::qtsOwnButtonsSpeakTheLanguage_data() {
+void TranslationsTest::theButtonsOfBoxesAndPromptsAreTheProgramsOwn_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("cancel");
@@ -60,27 +63,35 @@ void TranslationsTest::qtsOwnButtonsSpeakTheLanguage_data() {
                         << "OK"
                         << "Cancel";
     QTest::newRow("he") << "he" << QStringLiteral("אישור") << QStringLiteral("ביטול");
-    QTest::newRow("ar") << "ar" << QStringLiteral("حسنًا") << QStringLiteral("ألغِ");
-    // Russian keeps Qt's "OK".
+    // Verbal nouns, as the program's other buttons; Qt's own are imperatives.
+    QTest::newRow("ar") << "ar" << QStringLiteral("موافق") << QStringLiteral("إلغاء");
     QTest::newRow("ru") << "ru"
                         << "OK" << QStringLiteral("Отмена");
 }
 
-void TranslationsTest::qtsOwnButtonsSpeakTheLanguage() {
+void TranslationsTest::theButtonsOfBoxesAndPromptsAreTheProgramsOwn() {
     QFETCH(QString, language);
     QFETCH(QString, ok);
     QFETCH(QString, cancel);
     installTranslations(QLocale(language));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
-    QString shown;
-    whenModal([&shown](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        shown = box->button(QMessageBox::Ok)->text().remove(u'&');
-        box->accept();
-    });
+    QStringList shown;
+    const auto readButtons = [&shown](QWidget* modal) {
+        for (const auto* box : modal->findChildren<QDialogButtonBox*>()) {
+            for (const QAbstractButton* button : box->buttons())
+                shown.append(button->text());
+        }
+        qobject_cast<QDialog*>(modal)->reject();
+    };
+    whenModal(readButtons);
     QtPrompts().showMessage(nullptr, QStringLiteral("t"), QStringLiteral("m"), Prompts::Icon::None);
-    QCOMPARE(shown, ok);
+    QCOMPARE(shown, QStringList{ok});
+    shown.clear();
+    whenModal(readButtons);
+    (void)QtPrompts().askText(nullptr, QStringLiteral("p"), QStringLiteral("t"), QString());
+    shown.sort();
+    QStringList both{ok, cancel};
+    both.sort();
+    QCOMPARE(shown, both);
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -408,6 +408,27 @@ TEST(FormatNumber, WritesEveryWholeDigitOfHugeValues) {
     EXPECT_EQ(grouped.substr(0, 12), u"100,000,000,");
 }
 
+TEST(FormatNumber, GroupsWithTheSeparatorItIsGiven) {
+    struct Row {
+        double value;
+        std::u16string grouped;
+    };
+    // A no-break space, as Russian groups: "3,700" would read there as three point seven.
+    const Row rows[] = {
+        {3700, u"3\u00a0700."},
+        {-1234567.891, u"-1\u00a0234\u00a0567.89"},
+        {999.995, u"1\u00a0000."},
+        {0.37, u".37"},
+        {100, u"100."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(FormatNumber(row.value, Pattern::GroupedTwoPlaces, u'\u00a0'), row.grouped);
+    }
+    // Only the grouped pattern has groups to part.
+    EXPECT_EQ(FormatNumber(1234.5, Pattern::TwoPlaces, u'\u00a0'), u"1234.5");
+}
+
 TEST(FormatNumber, RefusesValuesThatAreNotFinite) {
     for (const Pattern pattern : {Pattern::Whole, Pattern::TwoPlaces, Pattern::GroupedTwoPlaces}) {
         for (const double value :

@@ -97,17 +97,17 @@ void TimeTextTest::breaksTheEntryDownIntoOneSentence_data() {
     hebrew("999999999", "34~שנים, 5~חודשים, שבוע~אחד, 3~ימים, שעה~אחת, 46~דקות ו־39~שניות.");
 
     // Arabic: one after the unit, the dual for two, the plural from three to ten, the singular
-    // from eleven on (accusative up to 99); "و" joins the last count.
+    // from eleven on (accusative up to 99); "و" joins every count, not only the last.
     const auto arabic = [](const char* entry, const char* sentence) {
         QTest::addRow("ar %s", entry) << "ar" << entry << withNoBreakSpaces(sentence);
     };
     arabic("1", "ثانية~واحدة.");
     arabic("2", "ثانيتان.");
     arabic("61", "دقيقة~واحدة وثانية~واحدة.");
-    arabic("3661", "ساعة~واحدة، دقيقة~واحدة وثانية~واحدة.");
-    arabic("64288922", "سنتان، شهران، أسبوعان، يومان، ساعتان، دقيقتان وثانيتان.");
-    arabic("999999999", "34~سنة، 5~أشهر، أسبوع~واحد، 3~أيام، ساعة~واحدة، 46~دقيقة و39~ثانية.");
-    arabic("2147483647.4", "73~سنة، 11~شهرًا، أسبوعان، 5~أيام، 3~ساعات، 14~دقيقة و7~ثوانٍ.");
+    arabic("3661", "ساعة~واحدة ودقيقة~واحدة وثانية~واحدة.");
+    arabic("64288922", "سنتان وشهران وأسبوعان ويومان وساعتان ودقيقتان وثانيتان.");
+    arabic("999999999", "34~سنة و5~أشهر وأسبوع~واحد و3~أيام وساعة~واحدة و46~دقيقة و39~ثانية.");
+    arabic("2147483647.4", "73~سنة و11~شهرًا وأسبوعان و5~أيام و3~ساعات و14~دقيقة و7~ثوانٍ.");
 
     // Russian: the count first in every form; "и" joins the last count.
     const auto russian = [](const char* entry, const char* sentence) {
@@ -252,11 +252,10 @@ void TimeTextTest::buildsEveryErrorOfTheWindow_data() {
     // The amount as typed keeps its sign before it inside the Hebrew and Arabic sentences.
     row("he", 0, "-5",
         QString::fromUtf8("שגיאה!\r\n\r\nהמספר ") + leftToRight("-5") +
-            QString::fromUtf8(" מחוץ לטווח. מספר השנים המרבי הוא 32.\r\n"
-                              "המספר המזערי הוא 1."));
+            QString::fromUtf8(" מחוץ לטווח.\r\nמספר השנים צריך להיות בין 1 ל־32."));
     row("he", 7, "",
         QString::fromUtf8("שגיאה!\r\n\r\nלא הוזן ערך להמרה,\r\nאו שהערך שהוזן אינו תקין."));
-    row("he", 8, "", QString::fromUtf8("שגיאה!\r\n\r\nיש לסמן את השדות שברצונך להמיר"));
+    row("he", 8, "", QString::fromUtf8("שגיאה!\r\n\r\nיש לסמן את השדות להמרה."));
     row("ar", 0, "-5",
         QString::fromUtf8("خطأ!\r\n\r\nالعدد ") + leftToRight("-5") +
             QString::fromUtf8(" خارج النطاق. الحد الأقصى لعدد السنوات هو 32.\r\n"
@@ -266,12 +265,12 @@ void TimeTextTest::buildsEveryErrorOfTheWindow_data() {
                           "أو أن القيمة المُدخَلة غير صالحة."));
     row("ar", 8, "", QString::fromUtf8("خطأ!\r\n\r\nيجب تحديد الحقول التي تريد تحويلها"));
     row("ru", 0, "-5",
-        QString::fromUtf8("Ошибка!\r\n\r\nЧисло -5 вне допустимого диапазона. Наибольшее "
-                          "число лет — 32.\r\nНаименьшее — 1."));
+        QString::fromUtf8("Ошибка\r\n\r\nЧисло -5 вне допустимого диапазона:\r\n"
+                          "число лет должно быть от 1 до 32."));
     row("ru", 7, "",
-        QString::fromUtf8("Ошибка!\r\n\r\nНе введено значение для пересчёта\r\n"
+        QString::fromUtf8("Ошибка\r\n\r\nНе введено значение для пересчёта\r\n"
                           "или введённое значение недопустимо."));
-    row("ru", 8, "", QString::fromUtf8("Ошибка!\r\n\r\nОтметьте поля, которые нужно пересчитать"));
+    row("ru", 8, "", QString::fromUtf8("Ошибка\r\n\r\nОтметьте поля, которые нужно пересчитать"));
 }
 
 void TimeTextTest::buildsEveryErrorOfTheWindow() {

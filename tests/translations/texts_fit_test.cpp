@@ -1,21 +1,30 @@
 // Each language's longest texts fit where the program shows them: the longest breakdown in the
-// time window's result, the caption of the longest rate in the currency window, and every error
-// box, shown as the program shows it. CMake runs it again at a desktop scale factor of 2.
+// time window's result, the caption of the longest rate in the currency window, the converted
+// amounts that fill a line of its result, the labels of Rate History, and every error box, shown
+// as the program shows it. What is drawn is held against the room it has, as well as what the
+// font measures: a right-to-left line or a broken join can be drawn wider than measured. CMake
+// runs it again at a desktop scale factor of 2.
 
 #include "frame/qt_prompts.h"
+#include "frame/translations.h"
 #include "rate_file/rate_keeping.h"
+#include "rate_history_nowhere.h"
 #include "running_program.h"
 #include "time/time_breakdown.h"
 #include "time/time_text.h"
 #include "time/time_units.h"
 #include "when_modal.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <cstdint>
@@ -47,6 +56,55 @@ QString cutText(const QLabel& label) {
             .arg(height)
             .arg(label.height());
     return QString();
+}
+
+// Where the label's text is drawn: the columns, in the label's own pixels, where drawing it
+// changes the label.
+QList<int> inkedColumns(QLabel& label) {
+    const QString text = label.text();
+    const QImage drawn = label.grab().toImage();
+    label.setText(QString());
+    const QImage blank = label.grab().toImage();
+    label.setText(text);
+    QList<int> columns;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixel(x, y) != blank.pixel(x, y)) {
+                const int column = int(x / drawn.devicePixelRatio());
+                if (columns.isEmpty() || columns.last() != column)
+                    columns.append(column);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// What of the label's text is drawn past the edge its lines run to, as the text is drawn rather
+// than as its font measures it. A label that wraps its text has the lines wrapped short of that
+// edge, so a line that reaches it is all but cut. One that does not is drawn once more with room
+// to spare beyond that edge, which its text must leave blank.
+QString drawnPastItsEnd(QLabel& label) {
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    const bool endsLeft = alignment & Qt::AlignRight;
+    const auto problem = [&label] {
+        return QStringLiteral("'%1' is drawn past the end of its %2 px")
+            .arg(label.text())
+            .arg(label.width());
+    };
+    if (label.wordWrap()) {
+        const int end = endsLeft ? 0 : label.width() - 1;
+        return inkedColumns(label).contains(end) ? problem() : QString();
+    }
+    const QRect room = label.geometry();
+    const int spare = 4 * label.fontMetrics().averageCharWidth();
+    label.setGeometry(room.adjusted(endsLeft ? -spare : 0, 0, endsLeft ? 0 : spare, 0));
+    const QList<int> columns = inkedColumns(label);
+    label.setGeometry(room);
+    const bool past =
+        !columns.isEmpty() && (endsLeft ? columns.first() < spare : columns.last() >= room.width());
+    return past ? problem() : QString();
 }
 
 // The total of seconds whose breakdown is the widest in the language: each unit at its widest
@@ -96,6 +154,10 @@ private slots:
     void theLongestBreakdownFits();
     void theLongestRateCaptionFits_data() { languages(); }
     void theLongestRateCaptionFits();
+    void everyConvertedAmountIsDrawnWhole_data() { languages(); }
+    void everyConvertedAmountIsDrawnWhole();
+    void theRateHistoryLabelsAreDrawnWhole_data() { languages(); }
+    void theRateHistoryLabelsAreDrawnWhole();
     void everyErrorBoxShowsItsWholeText_data() { languages(); }
     void everyErrorBoxShowsItsWholeText();
 
@@ -135,6 +197,53 @@ void TextsFitTest::theLongestRateCaptionFits() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
     QVERIFY2(window->centralWidget()->rect().contains(caption->geometry()),
              "the caption leaves the window");
+}
+
+void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
+    QFETCH(Reading, reading);
+    const std::unique_ptr<RunningProgram> program = runIn(reading);
+    QMainWindow* window = program->show(WindowId::Form3);
+    QVERIFY(window);
+    program->prompts.queueAnswer(QStringLiteral("3.7"));
+    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* convert = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    auto* result = window->findChild<QLabel*>(QStringLiteral("Label3"));
+    QStringList cut;
+    // Amounts of every length up to where the sentence takes three lines, so that each way its
+    // first line can end is tried: the lines end near the edge at 11 and 12 digits.
+    for (const char* option : {"Option1_0", "Option1_1"}) {
+        window->findChild<QRadioButton*>(QLatin1String(option))->click();
+        QString amount;
+        for (int digits = 1; digits <= 16; ++digits) {
+            amount.append(QChar(u'0' + digits % 10));
+            for (const QString& typed : {amount, QString(digits, u'9')}) {
+                field->setText(typed);
+                convert->click();
+                if (const QString problem = cutText(*result); !problem.isEmpty())
+                    cut.append(problem);
+                if (const QString problem = drawnPastItsEnd(*result); !problem.isEmpty())
+                    cut.append(problem);
+            }
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QVERIFY(program->prompts.messages.isEmpty());
+}
+
+void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
+    QFETCH(Reading, reading);
+    installTranslations(QLocale(reading.language));
+    // Its failure, at once, is one of the labels.
+    const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere();
+    QStringList cut;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
+            cut.append(problem);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void TextsFitTest::everyErrorBoxShowsItsWholeText() {

@@ -1,0 +1,21 @@
+#pragma once
+
+// Rate History as the currency window opens it, asking a bank at an address the program never
+// uses: its fetch fails at once, and the dialog shows its failure with Retry.
+
+#include "bank_rates/network_get.h"
+#include "currency/rate_history_dialog.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+inline std::unique_ptr<RateHistoryDialog> showRateHistoryAskingNowhere() {
+    const RateAddresses nowhere{QStringLiteral("none:"), QStringLiteral("none:"),
+                                QStringLiteral("none:"), std::chrono::seconds(30), StartNetworkGet};
+    auto dialog = std::make_unique<RateHistoryDialog>(RateBank::BankOfIsrael, nowhere, 4.21f);
+    dialog->show();
+    (void)QTest::qWaitForWindowActive(dialog.get());
+    return dialog;
+}
