@@ -489,14 +489,54 @@
         <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏ ₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود أو تعطّل.</translation>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود.</translation>
     </message>
     <message>
-        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود أو تعطّل.</translation>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، لا يُشغَّل: قد يغيّره غيرك.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، لا يُشغَّل: قد يغيّره غيرك.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، تعذّر تشغيله.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، تعذّر تشغيله.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، توقّف بخطأ.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، توقّف بخطأ.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، أعطى جوابًا لا تستطيع هذه النسخة من البرنامج قراءته.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، أعطى جوابًا لا تستطيع هذه النسخة من البرنامج قراءته.</translation>
     </message>
 </context>
 <context>
@@ -644,6 +684,15 @@ It holds only until the program ends.</source>
         <translation>تعذّر حفظ سعر الصرف في الملف<byte value="xd"/>
 ‏‪%1‬‏<byte value="xd"/>
 سيبقى السعر الجديد ساريًا حتى إغلاق البرنامج فقط.</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1<byte value="xd"/>
+It belongs to another user.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>تعذّرت قراءة سعر الصرف من الملف<byte value="xd"/>
+‏‪%1‬‏<byte value="xd"/>
+الملف يخصّ مستخدمًا آخر.</translation>
     </message>
 </context>
 <context>

@@ -483,14 +483,54 @@
         <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за доллар — вне диапазона от 0.1 до 100.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, отсутствует или дала сбой.</translation>
+        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, отсутствует.</translation>
     </message>
     <message>
-        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, отсутствует или дала сбой.</translation>
+        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, отсутствует.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, не запускается: её могут изменить другие.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, не запускается: её могут изменить другие.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, её не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, её не удалось запустить.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, завершилась с ошибкой.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, завершилась с ошибкой.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: %1, часть программы, которая получает курсы, дала ответ, который эта копия программы не может прочитать.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: %1, часть программы, которая их получает, дала ответ, который эта копия программы не может прочитать.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +672,15 @@ It holds only until the program ends.</source>
         <translation>Не удалось сохранить курс в файл<byte value="xd"/>
 %1<byte value="xd"/>
 Новый курс будет действовать только до закрытия программы.</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1<byte value="xd"/>
+It belongs to another user.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>Не удалось прочитать курс из файла<byte value="xd"/>
+%1<byte value="xd"/>
+Файл принадлежит другому пользователю.</translation>
     </message>
 </context>
 <context>
