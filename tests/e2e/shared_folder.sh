@@ -2,7 +2,8 @@
 # A copy of the program and its helper in a folder that others can write (sticky, as /tmp is),
 # built under umask 002, so that both are group-writable for the user's own group. Another user
 # (nobody, when root runs the test; else the user plays that part) has left Qt plug-ins of every
-# kind the program and its helper load in the folders Qt would search beside them, and, when root
+# kind the program and its helper load in the folders Qt would search beside them, and in a folder
+# that a qt.conf beside them names as Qt's plug-in folder, and, when root
 # runs the test, a rate-bank.txt choosing the European Central Bank. The program asks for the rate,
 # takes today's from the Bank of Israel's local stand-in through its own helper, and no plug-in of
 # theirs is ever loaded.
@@ -27,12 +28,15 @@ copy_program "$APP_DIR"
 # As the linker and cp leave them under umask 002.
 chmod 775 "$APP_DIR/converter" "$APP_DIR/converter-get"
 cp -r "$PLANTED"/. "$APP_DIR/"
+mkdir "$APP_DIR/plugins"
+cp -r "$PLANTED"/. "$APP_DIR/plugins/"
+printf '[Paths]\nPrefix=%s\nPlugins=%s\n' "$APP_DIR" "$APP_DIR/plugins" >"$APP_DIR/qt.conf"
 marker="$E2E_DIR/planted-loaded"
 PROGRAM_ENV+=(PLANTED_PLUGIN_MARKER="$marker")
 if [ "$(id -u)" -eq 0 ]; then
     printf 'ecb\n' >"$APP_DIR/rate-bank.txt"
-    for planted in "$PLANTED"/*; do chown -R nobody:nogroup "$APP_DIR/${planted##*/}"; done
-    chown nobody:nogroup "$APP_DIR/rate-bank.txt"
+    for planted in "$PLANTED"/* plugins; do chown -R nobody:nogroup "$APP_DIR/${planted##*/}"; done
+    chown nobody:nogroup "$APP_DIR/rate-bank.txt" "$APP_DIR/qt.conf"
 fi
 
 start_bank_server
