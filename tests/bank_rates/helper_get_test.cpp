@@ -3,6 +3,7 @@
 // started, fails, crashes, writes what is not an answer, or hangs ends the request with a failure
 // that says which, never with an answer; and the helper takes nothing but a web address.
 
+#include "bank_rates/fetch_problems.h"
 #include "bank_rates/helper_get.h"
 
 #include "recorded_server.h"
@@ -12,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
 #include <grp.h>
 #include <memory>
 #include <optional>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -89,6 +92,9 @@ private slots:
     void aHelperThatGivesNoAnswerFails();
     void aHelperGroupWritableByTheOwnerAloneRuns();
     void theHelperRunsInTheRootFolder();
+    void theHelperRunsFromAFolderOfAnyName();
+    void eachFaultHasItsSentence_data();
+    void eachFaultHasItsSentence();
     void aHelperThatHangsIsEnded();
     void theHelperTakesOnlyWebAddresses_data();
     void theHelperTakesOnlyWebAddresses();
@@ -297,6 +303,45 @@ void HelperGetTest::theHelperTakesOnlyWebAddresses() {
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), 2);
     QVERIFY(helper.readAllStandardOutput().isEmpty());
+}
+
+// A folder whose name is not UTF-8, which Qt cannot name.
+void HelperGetTest::theHelperRunsFromAFolderOfAnyName() {
+    const std::string folder = native(m_dir.path()).toStdString() + "/caf\xe9";
+    QCOMPARE(mkdir(folder.c_str(), 0700), 0);
+    const std::string helper = folder + "/converter-get";
+    std::ofstream(helper) << "#!/bin/sh\nprintf 'answered 200 0\\n3.7'\n";
+    QCOMPARE(chmod(helper.c_str(), 0700), 0);
+    std::optional<NetworkAnswer> result;
+    QObject owner;
+    StartHelperGetWith(helper, QUrl(QStringLiteral("http://127.0.0.1:9/rates.csv")), 30s, 1000,
+                       &owner, [&result](const NetworkAnswer& answer) { result = answer; });
+    QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 15000);
+    QCOMPARE(result->outcome, NetworkAnswer::Outcome::Answered);
+    QCOMPARE(result->body, QByteArray("3.7"));
+}
+
+void HelperGetTest::eachFaultHasItsSentence_data() {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("missing") << Fault::Missing << "is missing.";
+    QTest::newRow("others may change it")
+        << Fault::OthersMayChange << "is not run: others may change it.";
+    QTest::newRow("not started") << Fault::NotStarted << "could not be started.";
+    QTest::newRow("failed") << Fault::Failed << "stopped with an error.";
+    QTest::newRow("garbled") << Fault::Garbled
+                             << "gave an answer this copy of the program cannot read.";
+}
+
+void HelperGetTest::eachFaultHasItsSentence() {
+    QFETCH(Fault, fault);
+    QFETCH(QString, end);
+    const NetworkAnswer answer{
+        NetworkAnswer::Outcome::HelperFailed, 0, QStringLiteral("/opt/x/converter-get"), {}, fault};
+    QCOMPARE(NetworkProblem(FetchKind::Latest, answer, 15s, QString()),
+             QStringLiteral("Today's rate could not be fetched: /opt/x/converter-get, the part of "
+                            "the program that fetches rates, ") +
+                 end);
 }
 
 QTEST_GUILESS_MAIN(HelperGetTest)
