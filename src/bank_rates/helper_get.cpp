@@ -15,8 +15,6 @@ using Fault = NetworkAnswer::HelperFault;
 
 // Time for the helper to start and to say that its own limit has passed.
 constexpr std::chrono::seconds kHelperGrace{5};
-// Room for the line and the names the helper writes before the body.
-constexpr qsizetype kLargestHeading = 64 + 4096;
 
 class HelperGet final : public QObject {
 public:
@@ -24,7 +22,7 @@ public:
               qsizetype largestAnswer, QObject* parent,
               std::function<void(const NetworkAnswer&)> done)
         : QObject(parent), m_helper(std::move(helper)),
-          m_largestOutput(largestAnswer + kLargestHeading), m_done(std::move(done)) {
+          m_largestOutput(largestAnswer + kLongestAnswerHeading), m_done(std::move(done)) {
         // Relative paths in what it is given must never reach the folder the user started the
         // program from.
         m_process.setWorkingDirectory(QDir::rootPath());
