@@ -537,14 +537,14 @@
         <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏&#xa0;₪ للدولار الواحد، وهذا خارج النطاق من 0.1 إلى 100.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود أو معطَّل.</translation>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، مفقود.</translation>
     </message>
     <message>
-        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود أو معطَّل.</translation>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، مفقود.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
@@ -583,6 +583,48 @@
         <source>The rates could not be fetched: line %1 of the answer could not be read.</source>
         <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
         <translation>تعذّر جلب أسعار الصرف: تعذّرت قراءة السطر ‏‪%1‬‏ من الرد.</translation>
+    </message>
+    <message>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، لا يُشغَّل: قد يغيّره غيرك.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، لا يُشغَّل: قد يغيّره غيرك.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، تعذّر تشغيله.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، تعذّر تشغيله.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، توقّف بخطأ.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، توقّف بخطأ.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، أعطى جوابًا لا تستطيع هذه النسخة من البرنامج قراءته.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، أعطى جوابًا لا تستطيع هذه النسخة من البرنامج قراءته.</translation>
     </message>
 </context>
 <context>
@@ -760,6 +802,15 @@ It holds only until the program ends.</source>
         <translation>تعذّر حفظ سعر الصرف في الملف<byte value="xd"/>
 ‏‪%1‬‏<byte value="xd"/>
 سيبقى السعر الجديد ساريًا حتى إغلاق البرنامج فقط.</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1<byte value="xd"/>
+It belongs to another user.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>تعذّرت قراءة سعر الصرف من الملف<byte value="xd"/>
+‏‪%1‬‏<byte value="xd"/>
+الملف يخصّ مستخدمًا آخر.</translation>
     </message>
 </context>
 <context>

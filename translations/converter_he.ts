@@ -529,14 +529,54 @@
         <translation>לא ניתן היה להביא את השערים: השער ליום ‏‪%1‬‏ הוא ‏‪%2‬‏ שקלים חדשים לדולר, מחוץ לטווח שבין ‏‪0.1‬‏ ל־‏‪100‬‏.</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, חסר או שנכשל.</translation>
+        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, חסר.</translation>
     </message>
     <message>
-        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, חסר או שנכשל.</translation>
+        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, חסר.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, אינו מופעל: אחרים עלולים לשנות אותו.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, אינו מופעל: אחרים עלולים לשנות אותו.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, לא ניתן היה להפעיל אותו.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, לא ניתן היה להפעיל אותו.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, נעצר עם שגיאה.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, נעצר עם שגיאה.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: ‏‪%1‬‏, רכיב התוכנית שמביא את השערים, מסר תשובה שעותק זה של התוכנית אינו יכול לקרוא.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: ‏‪%1‬‏, רכיב התוכנית שמביא אותם, מסר תשובה שעותק זה של התוכנית אינו יכול לקרוא.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
@@ -744,6 +784,15 @@ It holds only until the program ends.</source>
     <message>
         <source>The currency must be a number.</source>
         <translation>שער המטבע חייב להיות מספר.</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1<byte value="xd"/>
+It belongs to another user.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>לא ניתן היה לקרוא את שער המטבע מהקובץ<byte value="xd"/>
+‏‪%1‬‏<byte value="xd"/>
+הקובץ שייך למשתמש אחר.</translation>
     </message>
 </context>
 <context>

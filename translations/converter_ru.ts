@@ -531,14 +531,14 @@
         <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за доллар — это вне допустимого диапазона (от 0.1 до 100).</translation>
     </message>
     <message>
-        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, не найдена или завершилась с ошибкой.</translation>
+        <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, не найдена.</translation>
     </message>
     <message>
-        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing or failed.</source>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is missing.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
-        <translation>Не удалось получить курсы: вспомогательная программа %1, которая загружает курсы, не найдена или завершилась с ошибкой.</translation>
+        <translation>Не удалось получить курсы: вспомогательная программа %1, которая их загружает, не найдена.</translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: the certificate of %1 could not be verified.</source>
@@ -577,6 +577,48 @@
         <source>The rates could not be fetched: line %1 of the answer could not be read.</source>
         <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
         <translation>Не удалось получить курсы: в ответе не читается строка %1.</translation>
+    </message>
+    <message>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, не запущена: её могут изменить другие пользователи.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: вспомогательная программа %1, которая их загружает, не запущена: её могут изменить другие пользователи.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: не удалось запустить вспомогательную программу %1, которая загружает курсы.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, could not be started.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: не удалось запустить вспомогательную программу %1, которая их загружает.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, завершилась с ошибкой.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, stopped with an error.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: вспомогательная программа %1, которая их загружает, завершилась с ошибкой.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, дала ответ, который эта копия программы не может прочитать.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: %1, the part of the program that fetches rates, gave an answer this copy of the program cannot read.</source>
+        <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
+        <translation>Не удалось получить курсы: вспомогательная программа %1, которая их загружает, дала ответ, который эта копия программы не может прочитать.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +790,15 @@ It holds only until the program ends.</source>
         <translation>Не удалось сохранить курс в файл<byte value="xd"/>
 %1<byte value="xd"/>
 Новый курс будет действовать только до закрытия программы.</translation>
+    </message>
+    <message>
+        <source>The currency could not be read from<byte value="xd"/>
+%1<byte value="xd"/>
+It belongs to another user.</source>
+        <extracomment>%1 is the rate file&apos;s path.</extracomment>
+        <translation>Не удалось прочитать курс из файла<byte value="xd"/>
+%1<byte value="xd"/>
+Файл принадлежит другому пользователю.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "frame/placement.h"
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
+#include "program_files/system_plugins.h"
 #include "rate_file/rate_store.h"
 #include "rate_file/window_places_file.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     // A file-size limit would end the program in the middle of saving the rate; ignored, it makes
     // the write fail instead, which the program reports and survives.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepPluginsToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("converter"));
     QGuiApplication::setDesktopFileName(kDesktopId);

@@ -72,13 +72,60 @@ const Sentence kTimedOut = {
                         "Today's rate could not be fetched: it took longer than %n second(s)."),
     QT_TRANSLATE_N_NOOP("RateFetch",
                         "The rates could not be fetched: it took longer than %n second(s).")};
+// The helper's faults, each said where the user would act otherwise.
+const Sentence kHelperMissing = {
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: %1, the part of the "
+                                   "program that fetches rates, is missing."),
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: %1, the part of the program "
+                                   "that fetches rates, is missing.")};
+const Sentence kHelperNotRun = {
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: %1, the part of the "
+                                   "program that fetches rates, is not run: others may change it."),
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: %1, the part of the program "
+                                   "that fetches rates, is not run: others may change it.")};
+const Sentence kHelperNotStarted = {
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: %1, the part of the "
+                                   "program that fetches rates, could not be started."),
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: %1, the part of the program "
+                                   "that fetches rates, could not be started.")};
 const Sentence kHelperFailed = {
     //: %1 is the path of the program's helper that makes the request.
     QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: %1, the part of the "
-                                   "program that fetches rates, is missing or failed."),
+                                   "program that fetches rates, stopped with an error."),
     //: %1 is the path of the program's helper that makes the request.
     QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: %1, the part of the program "
-                                   "that fetches rates, is missing or failed.")};
+                                   "that fetches rates, stopped with an error.")};
+const Sentence kHelperGarbled = {
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "Today's rate could not be fetched: %1, the part of the program that "
+                      "fetches rates, gave an answer this copy of the program cannot read."),
+    //: %1 is the path of the program's helper that makes the request.
+    QT_TRANSLATE_NOOP("RateFetch",
+                      "The rates could not be fetched: %1, the part of the program that fetches "
+                      "rates, gave an answer this copy of the program cannot read.")};
+
+const Sentence& helperSentence(NetworkAnswer::HelperFault fault) {
+    switch (fault) {
+    case NetworkAnswer::HelperFault::Missing:
+        break;
+    case NetworkAnswer::HelperFault::OthersMayChange:
+        return kHelperNotRun;
+    case NetworkAnswer::HelperFault::NotStarted:
+        return kHelperNotStarted;
+    case NetworkAnswer::HelperFault::Failed:
+        return kHelperFailed;
+    case NetworkAnswer::HelperFault::Garbled:
+        return kHelperGarbled;
+    }
+    return kHelperMissing;
+}
 const Sentence kNotARateFile = {
     QT_TRANSLATE_NOOP("RateFetch",
                       "Today's rate could not be fetched: the answer was not a rate file."),
@@ -153,7 +200,7 @@ QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
         return translated(kind, kTimedOut, static_cast<int>(seconds));
     }
     case NetworkAnswer::Outcome::HelperFailed:
-        return translated(kind, kHelperFailed)
+        return translated(kind, helperSentence(answer.fault))
             .arg(PathText(answer.where.isEmpty() ? QStringLiteral("converter-get") : answer.where));
     case NetworkAnswer::Outcome::Answered:
         break;

@@ -1,47 +1,31 @@
 #include "bank_rates/helper_get.h"
 
 #include "bank_rates/network_answer_bytes.h"
+#include "program_files/program_place.h"
+#include "program_files/runnable_file.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
+
+using Fault = NetworkAnswer::HelperFault;
 
 // Time for the helper to start and to say that its own limit has passed.
 constexpr std::chrono::seconds kHelperGrace{5};
-// Room for the line and the names the helper writes before the body.
-constexpr qsizetype kLargestHeading = 64 + 4096;
-
-// A helper that another user could have put in place, or changed, is not run: the program's
-// folder may be one that others can write, as /tmp is.
-bool trusted(const QString& helper) {
-    if (helper.isEmpty())
-        return false;
-#ifdef Q_OS_UNIX
-    const QFileInfo file(helper);
-    const uint owner = file.ownerId();
-    if (owner != 0 && owner != ::geteuid())
-        return false;
-    if (file.permissions() & (QFile::WriteGroup | QFile::WriteOther))
-        return false;
-#endif
-    return true;
-}
 
 class HelperGet final : public QObject {
 public:
-    HelperGet(const QString& helper, const QUrl& address, std::chrono::milliseconds timeLimit,
+    HelperGet(std::string helper, const QUrl& address, std::chrono::milliseconds timeLimit,
               qsizetype largestAnswer, QObject* parent,
               std::function<void(const NetworkAnswer&)> done)
-        : QObject(parent), m_helper(helper), m_largestOutput(largestAnswer + kLargestHeading),
-          m_done(std::move(done)) {
-        m_process.setProgram(helper);
+        : QObject(parent), m_helper(std::move(helper)),
+          m_largestOutput(largestAnswer + kLongestAnswerHeading), m_done(std::move(done)) {
+        // Relative paths in what it is given must never reach the folder the user started the
+        // program from.
+        m_process.setWorkingDirectory(QDir::rootPath());
         m_process.setArguments({address.toString(QUrl::FullyEncoded),
                                 QString::number(timeLimit.count()),
                                 QString::number(largestAnswer)});
@@ -51,7 +35,7 @@ public:
         connect(&m_process, &QProcess::finished, this, &HelperGet::finished);
         connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                end(failed());
+                end(failed(Fault::NotStarted));
         });
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this,
@@ -59,37 +43,55 @@ public:
         m_timer.start(timeLimit + kHelperGrace);
         // Started from the event loop, so that even a helper that cannot start ends the request
         // after the caller has it.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (trusted(m_helper))
-                    m_process.start();
-                else
-                    end(failed());
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &HelperGet::start, Qt::QueuedConnection);
     }
 
     ~HelperGet() override { stop(); }
 
 private:
-    NetworkAnswer failed() const { return {NetworkAnswer::Outcome::HelperFailed, 0, m_helper}; }
+    NetworkAnswer failed(Fault fault) const {
+        return {NetworkAnswer::Outcome::HelperFailed,
+                0,
+                QFile::decodeName(QByteArray::fromStdString(m_helper)),
+                {},
+                fault};
+    }
+
+    void start() {
+        // The file checked is the file run: it stays open until the process has its own copy.
+        const program_files::RunnableFile helper(m_helper);
+        switch (helper.verdict()) {
+        case program_files::RunnableFile::Verdict::Runnable:
+            m_process.setProgram(QString::fromStdString(helper.runPath()));
+            m_process.start();
+            return;
+        case program_files::RunnableFile::Verdict::Missing:
+            end(failed(Fault::Missing));
+            return;
+        case program_files::RunnableFile::Verdict::OthersMayChange:
+            end(failed(Fault::OthersMayChange));
+            return;
+        case program_files::RunnableFile::Verdict::NotAProgram:
+            break;
+        }
+        end(failed(Fault::NotStarted));
+    }
 
     void read() {
         m_output += m_process.readAllStandardOutput();
         // The helper keeps to the limit itself; one that does not is not believed.
         if (m_output.size() > m_largestOutput)
-            end(failed());
+            end(failed(Fault::Garbled));
     }
 
     void finished(int exitCode, QProcess::ExitStatus status) {
         read();
         if (m_ended)
             return;
-        const std::optional<NetworkAnswer> answer = status == QProcess::NormalExit && exitCode == 0
-                                                        ? AnswerFromBytes(m_output)
-                                                        : std::nullopt;
-        end(answer.value_or(failed()));
+        if (status != QProcess::NormalExit || exitCode != 0)
+            end(failed(Fault::Failed));
+        else
+            end(AnswerFromBytes(m_output).value_or(failed(Fault::Garbled)));
     }
 
     void end(const NetworkAnswer& answer) {
@@ -110,7 +112,7 @@ private:
         }
     }
 
-    QString m_helper;
+    std::string m_helper;
     QProcess m_process;
     QTimer m_timer;
     QByteArray m_output;
@@ -121,18 +123,7 @@ private:
 
 } // namespace
 
-QString HelperProgram() {
-    const QString self = QCoreApplication::applicationFilePath();
-    if (self == QLatin1String(CONVERTER_INSTALLED_PROGRAM))
-        return QStringLiteral(CONVERTER_INSTALLED_HELPER);
-    // A folder whose name Qt cannot read gives no path: no helper then, rather than a guess.
-    const QFileInfo program(self);
-    if (self.isEmpty() || !program.isAbsolute())
-        return {};
-    return program.absolutePath() + QLatin1String("/converter-get");
-}
-
-QObject* StartHelperGetWith(const QString& helper, const QUrl& address,
+QObject* StartHelperGetWith(const std::string& helper, const QUrl& address,
                             std::chrono::milliseconds timeLimit, qsizetype largestAnswer,
                             QObject* parent, std::function<void(const NetworkAnswer&)> done) {
     return new HelperGet(helper, address, timeLimit, largestAnswer, parent, std::move(done));
@@ -141,6 +132,6 @@ QObject* StartHelperGetWith(const QString& helper, const QUrl& address,
 QObject* StartHelperGet(const QUrl& address, std::chrono::milliseconds timeLimit,
                         qsizetype largestAnswer, QObject* parent,
                         std::function<void(const NetworkAnswer&)> done) {
-    return StartHelperGetWith(HelperProgram(), address, timeLimit, largestAnswer, parent,
-                              std::move(done));
+    return StartHelperGetWith(program_files::ThisProgram().helper, address, timeLimit,
+                              largestAnswer, parent, std::move(done));
 }

@@ -18,11 +18,6 @@ constexpr std::array<std::pair<Outcome, const char*>, 8> kOutcomeNames{{
     {Outcome::TimedOut, "timed-out"},
 }};
 
-// A header longer than this is no header: three short fields.
-constexpr qsizetype kLongestHeader = 64;
-// Host names and addresses are far shorter; this bounds what the program takes on trust.
-constexpr qsizetype kLongestWhere = 4096;
-
 // A count written as the form writes it: decimal digits, no sign, no leading zero.
 std::optional<qsizetype> countOf(const QByteArray& field, qsizetype largest) {
     if (field.isEmpty() || field.size() > 9 || (field.size() > 1 && field.front() == '0'))
@@ -46,14 +41,21 @@ QByteArray AnswerBytes(const NetworkAnswer& answer) {
         if (outcome == answer.outcome)
             name = outcomeName;
     }
-    const QByteArray where = answer.where.toUtf8();
+    QByteArray where = answer.where.toUtf8();
+    if (where.size() > kLongestAnswerWhere) {
+        qsizetype cut = kLongestAnswerWhere;
+        // UTF-8 continuation bytes are 10xxxxxx.
+        while (cut > 0 && (static_cast<unsigned char>(where[cut]) & 0xC0) == 0x80)
+            --cut;
+        where.truncate(cut);
+    }
     return name + ' ' + QByteArray::number(answer.status) + ' ' + QByteArray::number(where.size()) +
            '\n' + where + answer.body;
 }
 
 std::optional<NetworkAnswer> AnswerFromBytes(const QByteArray& bytes) {
     const qsizetype lineEnd = bytes.indexOf('\n');
-    if (lineEnd < 0 || lineEnd > kLongestHeader)
+    if (lineEnd < 0 || lineEnd > kLongestAnswerHeader)
         return std::nullopt;
     const QList<QByteArray> fields = bytes.left(lineEnd).split(' ');
     if (fields.size() != 3)
@@ -65,7 +67,7 @@ std::optional<NetworkAnswer> AnswerFromBytes(const QByteArray& bytes) {
             outcome = candidate;
     }
     const std::optional<qsizetype> status = countOf(fields[1], 999);
-    const std::optional<qsizetype> whereSize = countOf(fields[2], kLongestWhere);
+    const std::optional<qsizetype> whereSize = countOf(fields[2], kLongestAnswerWhere);
     if (!outcome || !status || !whereSize || lineEnd + 1 + *whereSize > bytes.size())
         return std::nullopt;
 

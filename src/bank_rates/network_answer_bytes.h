@@ -12,6 +12,15 @@
 
 #include <optional>
 
+// The line's length at most, and that of `where`: host names and addresses are far shorter, and
+// this bounds what the program takes on trust. The two together are what the helper may write
+// beyond the body.
+constexpr qsizetype kLongestAnswerHeader = 64;
+constexpr qsizetype kLongestAnswerWhere = 4096;
+constexpr qsizetype kLongestAnswerHeading = kLongestAnswerHeader + kLongestAnswerWhere;
+
+// `where` longer than kLongestAnswerWhere bytes is cut there, at a character's start: a redirect to
+// a very long address is still said as a redirect.
 QByteArray AnswerBytes(const NetworkAnswer& answer);
 // The answer those bytes hold, or nothing where they stray from the form in any way; a body
 // after any outcome but answered is such a stray, and so is HelperFailed, the program's own.

@@ -34,12 +34,26 @@ struct NetworkAnswer {
         // The helper that makes the request could not be run, or did not give a whole answer.
         HelperFailed
     };
+    // Why the helper failed, each a case where the user would act otherwise.
+    enum class HelperFault {
+        // Nothing at its path.
+        Missing,
+        // Refused: another user may have put it in place or changed it.
+        OthersMayChange,
+        // Not a program, or the system would not start it.
+        NotStarted,
+        // It crashed or ended with an error.
+        Failed,
+        // It wrote what is not an answer, or more than it may.
+        Garbled
+    };
     Outcome outcome;
     int status = 0;  // Status: the HTTP status, not 2xx
     QString where{}; // NoConnection, BrokenOff, Unverified: the host; RedirectRefused: the address
                      // refused;
                      // HelperFailed: the helper's path
     QByteArray body{}; // Answered: the whole body of a 2xx answer
+    HelperFault fault = HelperFault::Missing; // HelperFailed: why
 };
 
 // Starts a GET of address and gives a QObject, a child of parent, that stands for it. done is

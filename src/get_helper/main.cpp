@@ -9,6 +9,7 @@
 
 #include "bank_rates/network_answer_bytes.h"
 #include "bank_rates/network_get.h"
+#include "program_files/system_plugins.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -35,6 +36,8 @@ bool writeAll(const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Its folder may be one that others can write, and it loads Qt Network's plug-ins.
+    KeepPluginsToTheSystem();
     QCoreApplication application(argc, argv);
     const QUrl address = argc == 4 ? QUrl(QString::fromUtf8(argv[1]), QUrl::StrictMode) : QUrl();
     const std::optional<long long> timeLimit = argc == 4 ? positive(argv[2]) : std::nullopt;

@@ -1,7 +1,8 @@
 #include "rate_file/native_file.h"
 
+#include "program_files/own_files.h"
+
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,9 @@
 namespace native_file {
 
 namespace {
+
+using program_files::EndOfLinks;
+using program_files::FolderOf;
 
 // Closes the descriptor it holds when it goes.
 class Descriptor {
@@ -46,62 +50,6 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The longest chain of links followed, as the kernel's own limit.
-constexpr int kMostLinks = 40;
-
-// Where a link points, as it spells it; empty, with errno set, when it cannot be read.
-std::string linkTarget(const std::string& link) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
-    if (length < 0)
-        return {};
-    if (static_cast<std::size_t>(length) >= target.size()) {
-        errno = ENAMETOOLONG;
-        return {};
-    }
-    target.resize(static_cast<std::size_t>(length));
-    return target;
-}
-
-// Only a link of this user's or of root's is followed, as the kernel's protected_symlinks rule
-// would have it in a sticky, world-writable folder such as /tmp: there another user may plant a
-// CC.ini that points at a file of this user's, for the next save to replace.
-bool mayFollow(const struct stat& link) {
-    return link.st_uid == ::geteuid() || link.st_uid == 0;
-}
-
-// The path that path leads to once its links are followed, each of them one that may be, with
-// what stands there (not a link) in *info. Empty, with errno set, when nothing stands at the end
-// (ENOENT), a link may not be followed (EACCES) or the chain is too long (ELOOP). Links among the
-// folders above are left to the kernel, which applies the same rule to them where it is enabled.
-std::string endOfLinks(std::string path, struct stat* info) {
-    for (int links = 0;; ++links) {
-        if (::lstat(path.c_str(), info) != 0)
-            return {};
-        if (!S_ISLNK(info->st_mode))
-            return path;
-        if (links == kMostLinks) {
-            errno = ELOOP;
-            return {};
-        }
-        if (!mayFollow(*info)) {
-            errno = EACCES;
-            return {};
-        }
-        const std::string target = linkTarget(path);
-        if (target.empty())
-            return {};
-        path = target.front() == '/' ? target : folderOf(path) + '/' + target;
-    }
-}
-
 // Creates folder and every missing folder above it, each for its owner alone, as the XDG base
 // directory rules ask of a settings folder. False when it is not a folder afterwards.
 bool makeFolders(const std::string& folder) {
@@ -113,15 +61,17 @@ bool makeFolders(const std::string& folder) {
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Gives the new file open at fd the owner, group and permissions of the one it replaces, if any
-// (root saving through a link must leave the file its owner's), but always lets its owner read and
-// write it: a file the program cannot read back would ask for the rate at every start.
+// Gives the new file open at fd the permissions of the one it replaces, if any, and its owner and
+// group when that file is one the program believes, but always lets its owner read and write it: a
+// file the program cannot read back would ask for the rate at every start. Root's save over
+// another user's file so makes it root's: left that user's, it would never be read again.
 bool takeOver(int fd, const struct stat* old) {
     struct stat created {};
     if (::fstat(fd, &created) != 0)
         return false;
     // Only root may give a file away; anyone else's save makes the file their own.
-    if (old != nullptr && (created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
+    if (old != nullptr && program_files::IsOwnOrRoots(old->st_uid) &&
+        (created.st_uid != old->st_uid || created.st_gid != old->st_gid) &&
         ::fchown(fd, old->st_uid, old->st_gid) != 0 && errno != EPERM)
         return false;
     const mode_t mode = (old != nullptr ? old->st_mode : created.st_mode) & 07777;
@@ -150,16 +100,22 @@ FileStart ReadStart(const std::string& path, std::size_t limit) {
     // file is opened; without blocking, in case it has become something else in between. A link
     // that a save would not follow is not read through either: one rule says which file is ours.
     struct stat info {};
-    const std::string filePath = endOfLinks(path, &info);
+    const std::string filePath = EndOfLinks(path, &info);
+    // EndOfLinks' EACCES is another user's link.
+    if (filePath.empty() && errno == EACCES)
+        return {FileStart::State::Others, {}, false};
     if (filePath.empty())
         return missingOrUnreadable();
     if (!S_ISREG(info.st_mode))
         return unreadable;
+    if (!program_files::IsOwnOrRoots(info.st_uid))
+        return {FileStart::State::Others, {}, false};
     const Descriptor file(
         ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
     if (file.get() < 0)
         return missingOrUnreadable();
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !program_files::IsOwnOrRoots(info.st_uid))
         return unreadable;
 
     // One byte beyond the limit tells whether the file goes on.
@@ -182,12 +138,12 @@ FileStart ReadStart(const std::string& path, std::size_t limit) {
 
 bool Replace(const std::string& path, std::string_view bytes) {
     struct stat old {};
-    std::string target = endOfLinks(path, &old);
+    std::string target = EndOfLinks(path, &old);
     const bool exists = !target.empty();
     if (!exists) {
         // Nothing at path: the file is new, and so may be the folders it goes in. A link that
         // leads nowhere or may not be followed is not nothing, and stays as it is.
-        if (::lstat(path.c_str(), &old) == 0 || errno != ENOENT || !makeFolders(folderOf(path)))
+        if (::lstat(path.c_str(), &old) == 0 || errno != ENOENT || !makeFolders(FolderOf(path)))
             return false;
         target = path;
     } else if (!S_ISREG(old.st_mode)) {
@@ -214,21 +170,12 @@ bool Replace(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folderOf(target));
+    syncFolder(FolderOf(target));
     return true;
 }
 
 bool IsWritableFolder(const std::string& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-std::string ExecutableFolder() {
-    std::string path(PATH_MAX, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
-        return {};
-    path.resize(static_cast<std::size_t>(length));
-    return folderOf(path);
 }
 
 } // namespace native_file

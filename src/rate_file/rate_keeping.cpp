@@ -35,6 +35,14 @@ float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files) {
             //: %1 is the rate file's path.
             QCoreApplication::translate("RateKeeping", "The currency could not be read from\r\n%1")
                 .arg(RatePathText(*path)));
+    // A file another user may have put in a folder that others can write, as /tmp is.
+    if (stored.state == StoredRate::State::Others)
+        ShowError(prompts, window,
+                  //: %1 is the rate file's path.
+                  QCoreApplication::translate(
+                      "RateKeeping",
+                      "The currency could not be read from\r\n%1\r\nIt belongs to another user.")
+                      .arg(RatePathText(*path)));
 
     const std::optional<QString> answer = askRate(prompts, window);
     const float rate = currency::ReadRate(toCoreText(answer.value_or(QString())));

@@ -1,13 +1,10 @@
 #include "rate_file/rate_path.h"
 
+#include "program_files/program_place.h"
+
 namespace currency {
 
-std::string JoinPath(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    if (!path.ends_with('/'))
-        path.push_back('/');
-    return path.append(name);
-}
+using program_files::JoinPath;
 
 std::string UserConfigFolder(const char* xdgConfigHome, const char* home,
                              std::string_view appName) {
@@ -16,13 +13,6 @@ std::string UserConfigFolder(const char* xdgConfigHome, const char* home,
         return JoinPath(xdgConfigHome, appName);
     const std::string_view homeFolder = home != nullptr && home[0] != '\0' ? home : "/";
     return JoinPath(JoinPath(homeFolder, ".config"), appName);
-}
-
-bool IsInstalledProgramFolder(std::string_view folder, std::string_view installBinFolder) {
-    if (folder == installBinFolder)
-        return true;
-    // Only a folder named bin: a build folder kept under /opt or /usr/src is still the user's.
-    return (folder.starts_with("/usr/") || folder.starts_with("/opt/")) && folder.ends_with("/bin");
 }
 
 } // namespace currency

@@ -1,6 +1,7 @@
 #include "rate_file/rate_store.h"
 
 #include "frame/shown_text.h"
+#include "program_files/program_place.h"
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
 #include "rate_file/rate_path.h"
@@ -17,35 +18,30 @@ const char kRateFileName[] = "CC.ini";
 // Far beyond the longest rate the program writes, and small enough to read at once.
 constexpr std::size_t kLongestFirstLine = 4096;
 
-std::string programFolder() {
-    // Qt gives the folder as a text, which loses a name that is not valid UTF-8.
-    const std::string folder = native_file::ExecutableFolder();
-    return folder.empty() ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()
-                          : folder;
-}
-
 } // namespace
 
 RateFiles ProgramRateFiles() {
+    program_files::ProgramPlace program = program_files::ThisProgram();
+    // Qt gives the folder as a text, which loses a name that is not valid UTF-8.
+    if (program.folder.empty())
+        program.folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     return ChooseRateFiles(
-        programFolder(),
+        program.folder, program.installed,
         currency::UserConfigFolder(
             std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"),
-            QFile::encodeName(QCoreApplication::applicationName()).toStdString()),
-        CONVERTER_INSTALL_BINDIR);
+            QFile::encodeName(QCoreApplication::applicationName()).toStdString()));
 }
 
-RateFiles ChooseRateFiles(const std::string& programFolder, const std::string& userFolder,
-                          const std::string& installBinFolder) {
-    std::string beside = currency::JoinPath(programFolder, kRateFileName);
-    if (!currency::IsInstalledProgramFolder(programFolder, installBinFolder) &&
-        native_file::IsWritableFolder(programFolder))
+RateFiles ChooseRateFiles(const std::string& programFolder, bool installed,
+                          const std::string& userFolder) {
+    std::string beside = program_files::JoinPath(programFolder, kRateFileName);
+    if (!installed && native_file::IsWritableFolder(programFolder))
         return {std::move(beside), {}};
-    return {currency::JoinPath(userFolder, kRateFileName), std::move(beside)};
+    return {program_files::JoinPath(userFolder, kRateFileName), std::move(beside)};
 }
 
 RateFiles RateFilesIn(const QString& folder) {
-    return {currency::JoinPath(QFile::encodeName(folder).toStdString(), kRateFileName), {}};
+    return {program_files::JoinPath(QFile::encodeName(folder).toStdString(), kRateFileName), {}};
 }
 
 QString RatePathText(const std::string& path) {
@@ -59,6 +55,8 @@ StoredRate ReadRateFile(const std::string& path) {
         return {StoredRate::State::Missing, 0.0f};
     case native_file::FileStart::State::Unreadable:
         return {StoredRate::State::Unreadable, 0.0f};
+    case native_file::FileStart::State::Others:
+        return {StoredRate::State::Others, 0.0f};
     case native_file::FileStart::State::Read:
         break;
     }

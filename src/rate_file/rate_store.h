@@ -20,10 +20,10 @@ struct RateFiles {
 // there creates. The one beside such a copy, if any, gives the starting rate (a default for the
 // site or the medium).
 RateFiles ProgramRateFiles();
-// The choice itself, for a program in programFolder, with userFolder for the user's own settings
-// and installBinFolder where this build installs its program.
-RateFiles ChooseRateFiles(const std::string& programFolder, const std::string& userFolder,
-                          const std::string& installBinFolder);
+// The choice itself, for a program in programFolder, installed or not (program_files decides),
+// with userFolder for the user's own settings.
+RateFiles ChooseRateFiles(const std::string& programFolder, bool installed,
+                          const std::string& userFolder);
 // CC.ini in folder.
 RateFiles RateFilesIn(const QString& folder);
 
@@ -32,12 +32,14 @@ QString RatePathText(const std::string& path);
 
 struct StoredRate {
     // An empty file counts as missing: it holds no rate and would read as 0 without a word.
-    enum class State { Missing, Read, Unreadable };
+    // Others: another user's file, or reached through another user's link, which is not believed.
+    enum class State { Missing, Read, Unreadable, Others };
     State state;
     float rate;
 };
 // Reads no more than a few KiB: a first line longer than that is no rate file, but a huge file
-// made unreadable. A link that WriteRateFile would not follow is not read through: Unreadable.
+// made unreadable. Another user's file, or a link of another user's, which WriteRateFile would not
+// follow, is not read: Others.
 StoredRate ReadRateFile(const std::string& path);
 
 // Writes the file completely beside the old one and only then puts it in the old one's place, so

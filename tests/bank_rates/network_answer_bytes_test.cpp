@@ -32,6 +32,20 @@ TEST(NetworkAnswerBytes, EveryOutcomeComesBackAsItWent) {
     }
 }
 
+// A redirect to an address longer than the form carries is still said as a redirect, its address
+// cut short at a character's start.
+TEST(NetworkAnswerBytes, CutsALongWhereShort) {
+    const QString address =
+        QStringLiteral("http://example.invalid/") + QString(3000, QChar(0x05D0));
+    const std::optional<NetworkAnswer> read =
+        AnswerFromBytes(AnswerBytes({NetworkAnswer::Outcome::RedirectRefused, 0, address}));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->outcome, NetworkAnswer::Outcome::RedirectRefused);
+    EXPECT_LE(read->where.toUtf8().size(), kLongestAnswerWhere);
+    EXPECT_TRUE(address.startsWith(read->where));
+    EXPECT_GT(read->where.size(), 2000);
+}
+
 TEST(NetworkAnswerBytes, RefusesBytesThatStrayFromTheForm) {
     const QByteArray strays[] = {
         "",

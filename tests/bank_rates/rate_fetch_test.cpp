@@ -178,7 +178,7 @@ void RateFetchTest::aMissingHelperIsNamed() {
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(failed[0][0].toString(),
              QStringLiteral("The rates could not be fetched: %1/converter-get, the part of the "
-                            "program that fetches rates, is missing or failed.")
+                            "program that fetches rates, is missing.")
                  .arg(QCoreApplication::applicationDirPath()));
     QCOMPARE(m_server->requests.size(), 0);
 }

@@ -184,6 +184,16 @@ wait_window_gone() {
     fail "window '$title' is still on screen"
 }
 
+# Waits until the file holds exactly this text, as a save by the program leaves it.
+wait_file_holds() {
+    local file=$1 want=$2 i
+    for i in $(seq 1 150); do
+        [ "$(cat "$file" 2>/dev/null)" = "$want" ] && return 0
+        sleep 0.1
+    done
+    fail "$file holds '$(cat "$file" 2>&1)', expected '$want'"
+}
+
 # Waits until the program has ended and sets APP_STATUS to its exit status.
 wait_program_end() {
     local i

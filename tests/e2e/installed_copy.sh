@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# A copy installed under a system prefix (/usr/local/bin, where `cmake --install` puts it) keeps
-# the rate in the per-user folder even when root runs it, who could write beside it, and starts
-# from a CC.ini left beside it without asking. The per-user folder is made, for the user alone, by
-# the first save. The copy runs in a mount namespace of its own in which /usr/local is a scratch
-# folder, so that nothing of the system's is touched.
-source "$(dirname "$0")/e2e_lib.sh"
+# A copy installed under a system prefix keeps the rate in the per-user folder even when root runs
+# it, who could write beside it, and starts from a CC.ini left beside it without asking. The
+# per-user folder is made, for the user alone, by the first save. The prefix is another than the
+# build was configured for, as `cmake --install --prefix /opt` makes it: the program finds its
+# helper where the install puts it, in libexec relative to its own folder, and fetches today's
+# rate from a local stand-in for the bank. The copy runs in a mount namespace of its own in which
+# /opt is a scratch folder, so that nothing of the system's is touched.
+here=$(dirname "$0")
+source "$here/e2e_lib.sh"
+source "$here/bank_server.sh"
 
 namespace=(unshare --mount --propagation private)
 # An ordinary user gets a namespace of its own as root of a user namespace.
@@ -15,14 +19,16 @@ if ! "${namespace[@]}" true 2>/dev/null; then
 fi
 
 prefix="$E2E_DIR/prefix"
-mkdir -p "$prefix/bin"
+mkdir -p "$prefix/bin" "$prefix/libexec/converter"
 cp "$CONVERTER" "$prefix/bin/converter"
+cp "$(dirname "$CONVERTER")/converter-get" "$prefix/libexec/converter/converter-get"
 printf '3.8|' >"$prefix/bin/CC.ini"
 user_rate_file="$E2E_HOME/.config/converter/CC.ini"
 
+start_bank_server
 start_display
-APP_DIR=/usr/local/bin
-APP_WRAPPER=("${namespace[@]}" sh -c 'mount --bind "$0" /usr/local && exec "$@"' "$prefix")
+APP_DIR=/opt/bin
+APP_WRAPPER=("${namespace[@]}" sh -c 'mount --bind "$0" /opt && exec "$@"' "$prefix")
 launch_program
 
 wait_window "Temprature converter" >/dev/null
@@ -44,6 +50,11 @@ wait_window "Currency Converter" >/dev/null
     fail "the CC.ini beside the installed copy now holds '$(cat "$prefix/bin/CC.ini")'"
 [ "$(ls -A "$prefix/bin")" = "$(printf 'CC.ini\nconverter')" ] ||
     fail "files appeared beside the installed copy: $(ls -A "$prefix/bin")"
+
+# Today's Rate, through the helper in libexec.
+keys ctrl+r
+wait_file_holds "$user_rate_file" "3.657841|"
+grep -q "GET /rates.csv" "$SERVER_LOG" || fail "the stand-in was not asked: $(cat "$SERVER_LOG")"
 
 keys ctrl+x
 wait_program_exit

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package installs a manual page that man shows, and a program that starts and keeps
 # its rate where a user who cannot write the program's folder can: in the per-user configuration
-# folder.
-source "$(dirname "$0")/e2e_lib.sh"
+# folder, and fetches today's rate, from a local stand-in for the bank, through the helper the
+# package installs in /usr/libexec.
+here=$(dirname "$0")
+source "$here/e2e_lib.sh"
+source "$here/bank_server.sh"
 # The package is unpacked into a scratch root rather than installed with apt-get: a test must not
 # change the system it runs on, which other tests and programs share.
 : "${PACKAGE_DIR:?PACKAGE_DIR must name the folder package_build built the package in}"
@@ -41,6 +44,7 @@ if [ "$(id -u)" -eq 0 ]; then
     AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     chown nobody:nogroup "$E2E_HOME" "$E2E_RUNTIME"
 fi
+start_bank_server
 start_display
 APP_DIR="$root/usr/bin"
 launch_program
@@ -56,6 +60,9 @@ rate_file="$E2E_HOME/.config/converter/CC.ini"
 [ -f "$rate_file" ] || fail "no rate file in the per-user folder: $(find "$E2E_HOME" -type f)"
 [ "$(cat "$rate_file")" = "4.21|" ] || fail "the rate file holds '$(cat "$rate_file")'"
 [ ! -e "$root/usr/bin/CC.ini" ] || fail "the rate file was written beside the installed program"
+
+keys ctrl+r
+wait_file_holds "$rate_file" "3.657841|"
 
 keys ctrl+x
 wait_program_exit

@@ -186,8 +186,9 @@ private:
     QString elsewhere() const { return m_dir->filePath(QStringLiteral("elsewhere")); }
     // A folder that cannot be created, root or not: its parent is a regular file.
     QString unwritableFolder() const;
-    // The one box that says the rate could not be read from path.
-    void expectReadBox(const QString& path);
+    // The one box that says the rate could not be read from path, and why when it is another
+    // user's.
+    void expectReadBox(const QString& path, bool othersFile = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakePrompts> m_prompts;
@@ -213,11 +214,12 @@ QString RateKeepingTest::unwritableFolder() const {
     return m_dir->filePath(QStringLiteral("afile/sub"));
 }
 
-void RateKeepingTest::expectReadBox(const QString& path) {
+void RateKeepingTest::expectReadBox(const QString& path, bool othersFile) {
     QCOMPARE(m_prompts->messages.size(), 1);
     QCOMPARE(m_prompts->messages[0].title, kCaption);
     QCOMPARE(m_prompts->messages[0].text,
-             QStringLiteral("Error!\r\n\r\nThe currency could not be read from\r\n") + path);
+             QStringLiteral("Error!\r\n\r\nThe currency could not be read from\r\n") + path +
+                 (othersFile ? QStringLiteral("\r\nIt belongs to another user.") : QString()));
     QCOMPARE(m_prompts->messages[0].icon, Prompts::Icon::Critical);
 }
 
@@ -312,24 +314,29 @@ void RateKeepingTest::loadReadsAStoredRateWithoutAsking() {
 
 void RateKeepingTest::loadReportsAFileItCannotRead_data() {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("othersFile");
 
     // Made by the test itself.
-    QTest::newRow("a first line beyond 4 KiB") << "long line";
-    QTest::newRow("1 GiB without a line end") << "huge";
+    QTest::newRow("a first line beyond 4 KiB") << "long line" << false;
+    QTest::newRow("1 GiB without a line end") << "huge" << false;
     // Made by makeRateFile.
-    QTest::newRow("a folder") << "folder";
-    QTest::newRow("a fifo") << "fifo";
-    QTest::newRow("a device") << "device";
-    QTest::newRow("a link to a folder") << "link to folder";
-    QTest::newRow("a link to a fifo") << "link to fifo";
-    QTest::newRow("a link to a device") << "link to device";
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a fifo") << "fifo" << false;
+    QTest::newRow("a device") << "device" << false;
+    QTest::newRow("a link to a folder") << "link to folder" << false;
+    QTest::newRow("a link to a fifo") << "link to fifo" << false;
+    QTest::newRow("a link to a device") << "link to device" << false;
     // Not followed, as a save would not follow it: one rule says which file is the user's.
-    QTest::newRow("another user's link to a file") << "another user's link to file";
+    QTest::newRow("another user's link to a file") << "another user's link to file" << true;
+    // Planted beside a copy of the program in a folder that others can write, as /tmp is.
+    QTest::newRow("another user's file") << "another user's file" << true;
+    QTest::newRow("a link to another user's file") << "link to another user's file" << true;
 }
 
 // Cancel at the prompt that follows gives 0 for the session and leaves the file as it was.
 void RateKeepingTest::loadReportsAFileItCannotRead() {
     QFETCH(QString, kind);
+    QFETCH(bool, othersFile);
     if (kind == QLatin1String("long line")) {
         writeFile(ratePath(), "3.8" + QByteArray(4093, ' ') + "|");
     } else if (kind == QLatin1String("huge")) {
@@ -346,7 +353,7 @@ void RateKeepingTest::loadReportsAFileItCannotRead() {
 
     compareExactly(LoadRate(*m_prompts, *m_window, files()), 0.0f);
 
-    expectReadBox(ratePath());
+    expectReadBox(ratePath(), othersFile);
     QCOMPARE(m_prompts->questions.size(), 1);
     QCOMPARE(layout(m_dir->path()), before);
     QCOMPARE(headOf(ratePath()), start);
@@ -549,24 +556,27 @@ void RateKeepingTest::saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite_dat
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("modeAfter");
+    QTest::addColumn<bool>("keepsOwner");
 
     // A file its owner could not read would bring the read-error box back at every start.
-    QTest::newRow("a file of mode 200") << "file" << 0200 << 0600;
-    QTest::newRow("a file of mode 0") << "file" << 0 << 0600;
-    QTest::newRow("a file of mode 400") << "file" << 0400 << 0600;
+    QTest::newRow("a file of mode 200") << "file" << 0200 << 0600 << true;
+    QTest::newRow("a file of mode 0") << "file" << 0 << 0600 << true;
+    QTest::newRow("a file of mode 400") << "file" << 0400 << 0600 << true;
     // What others may do with it stays as the owner set it.
-    QTest::newRow("a file of mode 640") << "file" << 0640 << 0640;
-    QTest::newRow("a file of mode 604") << "file" << 0604 << 0604;
-    QTest::newRow("a link to a file of mode 200") << "link to file" << 0200 << 0600;
-    // Root saving it, a user's file stays that user's.
-    QTest::newRow("another user's file") << "another user's file" << 0640 << 0640;
-    QTest::newRow("a link to another user's file") << "link to another user's file" << 0640 << 0640;
+    QTest::newRow("a file of mode 640") << "file" << 0640 << 0640 << true;
+    QTest::newRow("a file of mode 604") << "file" << 0604 << 0604 << true;
+    QTest::newRow("a link to a file of mode 200") << "link to file" << 0200 << 0600 << true;
+    // Root saving it, another user's file becomes root's: left theirs, it would never be read.
+    QTest::newRow("another user's file") << "another user's file" << 0640 << 0640 << false;
+    QTest::newRow("a link to another user's file")
+        << "link to another user's file" << 0640 << 0640 << false;
 }
 
 void RateKeepingTest::saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite() {
     QFETCH(QString, kind);
     QFETCH(int, mode);
     QFETCH(int, modeAfter);
+    QFETCH(bool, keepsOwner);
     const QString notMade = makeRateFile(kind, ratePath(), elsewhere());
     if (!notMade.isEmpty())
         QSKIP(qPrintable(notMade));
@@ -581,8 +591,12 @@ void RateKeepingTest::saveKeepsOwnerAndPermissionsButTheOwnerMayReadAndWrite() {
     struct stat after {};
     QCOMPARE(stat(native(ratePath()).constData(), &after), 0);
     QCOMPARE(int(after.st_mode & 07777), modeAfter);
-    QCOMPARE(after.st_uid, before.st_uid);
-    QCOMPARE(after.st_gid, before.st_gid);
+    if (keepsOwner) {
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+    } else {
+        QCOMPARE(after.st_uid, geteuid());
+    }
 }
 
 void RateKeepingTest::saveThatFailsKeepsTheOldFile() {
@@ -602,38 +616,28 @@ void RateKeepingTest::saveThatFailsKeepsTheOldFile() {
 
 void RateKeepingTest::rateIsKeptBesideTheProgramUnlessInstalled_data() {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("besideIt");
 
     // "here" is a folder of the user's that can be written, "unwritable" one that cannot.
-    QTest::newRow("a folder of the user's") << "here"
-                                            << "/usr/local/bin" << true;
-    QTest::newRow("a folder that cannot be written") << "unwritable"
-                                                     << "/usr/local/bin" << false;
+    QTest::newRow("a folder of the user's") << "here" << false << true;
+    QTest::newRow("a folder that cannot be written") << "unwritable" << false << false;
     // Root can write there, but the program is everyone's.
-    QTest::newRow("a system folder") << "/usr/bin"
-                                     << "/usr/local/bin" << false;
-    QTest::newRow("where this build installs it") << "here"
-                                                  << "here" << false;
+    QTest::newRow("an installed copy") << "here" << true << false;
 }
 
 void RateKeepingTest::rateIsKeptBesideTheProgramUnlessInstalled() {
     QFETCH(QString, program);
-    QFETCH(QString, installed);
+    QFETCH(bool, installed);
     QFETCH(bool, besideIt);
-    const auto folder = [this](const QString& name) {
-        if (name == QLatin1String("here"))
-            return m_dir->path();
-        return name == QLatin1String("unwritable") ? unwritableFolder() : name;
-    };
+    const QString folder = program == QLatin1String("here") ? m_dir->path() : unwritableFolder();
     const QString userFolder = m_dir->filePath(QStringLiteral("user/converter"));
 
     const RateFiles chosen =
-        ChooseRateFiles(native(folder(program)).toStdString(), native(userFolder).toStdString(),
-                        native(folder(installed)).toStdString());
+        ChooseRateFiles(native(folder).toStdString(), installed, native(userFolder).toStdString());
 
     const std::string beside =
-        native(QDir(folder(program)).filePath(QStringLiteral("CC.ini"))).toStdString();
+        native(QDir(folder).filePath(QStringLiteral("CC.ini"))).toStdString();
     if (besideIt) {
         QCOMPARE(chosen.path, beside);
         QCOMPARE(chosen.startingPath, std::string());

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(RateOrigin::Kind)
 
@@ -32,6 +34,7 @@ private slots:
     void saysTheOriginInTheUsersLanguage_data();
     void saysTheOriginInTheUsersLanguage();
     void keepsTheBankChosen();
+    void believesNoOtherUsersFile();
 
 private:
     std::string path(const char* name) const { return (m_dir->path() + '/' + name).toStdString(); }
@@ -168,6 +171,22 @@ void RateOriginTest::keepsTheBankChosen() {
         write("rate-bank.txt", other);
         QCOMPARE(ReadBankChoice(choice), RateBank::BankOfIsrael);
     }
+}
+
+// Left beside a copy of the program in a folder that others can write, as /tmp is.
+void RateOriginTest::believesNoOtherUsersFile() {
+    if (geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr)
+        QSKIP("this system has no user nobody");
+    write("rate-source.txt", "ecb 2026-12-11 3.611111\n");
+    write("rate-bank.txt", "ecb\n");
+    for (const char* name : {"rate-source.txt", "rate-bank.txt"})
+        QCOMPARE(chown(path(name).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+
+    QVERIFY(!ReadRateOrigin(path("rate-source.txt")));
+    QCOMPARE(ReadBankChoice(path("rate-bank.txt")), RateBank::BankOfIsrael);
 }
 
 QTEST_GUILESS_MAIN(RateOriginTest)

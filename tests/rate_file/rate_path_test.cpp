@@ -6,27 +6,7 @@
 
 namespace {
 
-using currency::IsInstalledProgramFolder;
-using currency::JoinPath;
 using currency::UserConfigFolder;
-
-TEST(JoinPath, PutsOneSeparatorBetween) {
-    struct Row {
-        std::string folder;
-        std::string path;
-    };
-    const Row rows[] = {
-        {"/", "/CC.ini"},
-        {"/opt/x", "/opt/x/CC.ini"},
-        {"/opt/x/", "/opt/x/CC.ini"},
-        // Bytes that are not UTF-8 are a name like any other.
-        {"/home/u/caf\xe9", "/home/u/caf\xe9/CC.ini"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.folder);
-        EXPECT_EQ(JoinPath(row.folder, "CC.ini"), row.path);
-    }
-}
 
 TEST(UserConfigFolder, FollowsTheEnvironment) {
     struct Row {
@@ -49,33 +29,6 @@ TEST(UserConfigFolder, FollowsTheEnvironment) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.folder);
         EXPECT_EQ(UserConfigFolder(row.xdgConfigHome, row.home, "converter"), row.folder);
-    }
-}
-
-TEST(IsInstalledProgramFolder, TellsSystemFoldersFromTheUsers) {
-    struct Row {
-        std::string folder;
-        bool installed;
-    };
-    const Row rows[] = {
-        {"/usr/bin", true},
-        {"/usr/local/bin", true},
-        {"/opt/converter/bin", true},
-        // Where this build installs itself, wherever that is.
-        {"/home/u/.local/bin", true},
-        {"/home/u/converter/build/src/app", false},
-        {"/home/u/bin", false},
-        // Build folders kept under a system prefix.
-        {"/opt/src/converter/build/src/app", false},
-        {"/usr/src/converter/build/src/app", false},
-        // A package unpacked into a folder of the user's.
-        {"/tmp/x/usr/bin", false},
-        {"/usr/binaries", false},
-        {"/usrx/bin", false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.folder);
-        EXPECT_EQ(IsInstalledProgramFolder(row.folder, "/home/u/.local/bin"), row.installed);
     }
 }
 
