@@ -154,14 +154,14 @@ QString refusal(const Request& request) {
 // Writes text whole, or gives the error that kept it from being written.
 int written(std::FILE* stream, const QString& text) {
     errno = 0;
-    const bool whole = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    const bool whole = std::fprintf(stream, "%s", text.toLocal8Bit().constData()) >= 0;
     if (std::fflush(stream) == 0 && whole && !std::ferror(stream))
         return 0;
     return errno != 0 ? errno : EIO;
 }
 
 void complain(const QString& text) {
-    std::fputs(QStringLiteral("converter: %1\n").arg(text).toLocal8Bit().constData(), stderr);
+    std::fprintf(stderr, "converter: %s\n", text.toLocal8Bit().constData());
 }
 
 // A standard stream the program was started without (`converter --version >&-`) is held by

@@ -32,5 +32,16 @@ if ! "${namespace[@]}" sh -c "$overlay" "$scratch/root" "${as_caller[@]}" true 2
     exit 77
 fi
 cd "$source_dir"
+status=0
 "${namespace[@]}" sh -c "$overlay" "$scratch/root" "${as_caller[@]}" \
-    env AUTOPKGTEST_TMP="$scratch/tmp" "debian/tests/$test"
+    env AUTOPKGTEST_TMP="$scratch/tmp" "debian/tests/$test" 2>"$scratch/stderr" || status=$?
+cat "$scratch/stderr" >&2
+[ "$status" -eq 0 ] || exit "$status"
+# As autopkgtest judges it: a test that writes to standard error fails, unless its stanza of
+# debian/tests/control allows it.
+allowed=$(awk -v test="$test" 'BEGIN { RS = "" } $0 ~ "Tests:[^\n]*(^|[ ,])" test "([ ,\n]|$)" &&
+    /Restrictions:[^\n]*allow-stderr/ { print "yes" }' debian/tests/control)
+if [ -s "$scratch/stderr" ] && [ -z "$allowed" ]; then
+    echo "FAIL: debian/tests/$test wrote to standard error (above), which autopkgtest counts as failing" >&2
+    exit 1
+fi
