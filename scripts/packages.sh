@@ -14,6 +14,8 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool xclip x11-utils locales desktop-file-ut
 TEST_PACKAGES+=("${PACKAGE_PACKAGES[@]}" lintian devscripts man-db git)
 # The Wayland walkthrough: a compositor, Qt's Wayland platform and a client that reads the clipboard.
 TEST_PACKAGES+=(weston qt6-wayland wl-clipboard)
+# The package's own tests (debian/tests) start the program from its desktop entry with GLib's gio.
+TEST_PACKAGES+=(libglib2.0-bin)
 # The placement test: a window manager, and Pango's Python bindings that measure its title font.
 TEST_PACKAGES+=(openbox gir1.2-pango-1.0)
 # The major version of clang: the one installed, or else the one the system would install.

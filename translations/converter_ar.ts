@@ -52,8 +52,32 @@
         <translation>يعرض إصدار البرنامج ثم يخرج.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>وسيط غير متوقَّع: «‏‪%1‬‏».</translation>
+        <source>Usage: %1 [options]</source>
+        <translation>الاستخدام: ‏‪%1‬‏ [الخيارات]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>The options of every Qt program, taken as Qt takes them.</source>
+        <translation>خيارات كل برنامج Qt، تُؤخذ كما يأخذها Qt.</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>خيار غير معروف: ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>الخيار ‏‪%1‬‏ يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>وسيط غير متوقَّع: ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>the answer could not be written: %1</source>
+        <translation>تعذّرت كتابة الإجابة: ‏‪%1‬‏</translation>
     </message>
 </context>
 <context>

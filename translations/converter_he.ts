@@ -52,8 +52,32 @@
         <translation>הצגת גרסת התוכנה וסיום.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>ארגומנט לא צפוי: ‏‪&apos;%1&apos;‬‏.</translation>
+        <source>Usage: %1 [options]</source>
+        <translation>שימוש: ‏‪%1‬‏ [אפשרויות]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>אפשרויות:</translation>
+    </message>
+    <message>
+        <source>The options of every Qt program, taken as Qt takes them.</source>
+        <translation>האפשרויות של כל תוכנית Qt, כפי ש־Qt מקבלת אותן.</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>אפשרות לא מוכרת: ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>לאפשרות ‏‪%1‬‏ חסר ערך</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>ארגומנט לא צפוי: ‏‪%1‬‏</translation>
+    </message>
+    <message>
+        <source>the answer could not be written: %1</source>
+        <translation>לא ניתן היה לכתוב את התשובה: ‏‪%1‬‏</translation>
     </message>
 </context>
 <context>

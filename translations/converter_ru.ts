@@ -52,8 +52,32 @@
         <translation>Показывает версию программы и завершает работу.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Лишний аргумент «%1».</translation>
+        <source>Usage: %1 [options]</source>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>The options of every Qt program, taken as Qt takes them.</source>
+        <translation>Параметры, общие для всех программ на Qt; их обрабатывает сам Qt.</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>неизвестный параметр: %1</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>для параметра %1 нужно значение</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>лишний аргумент: %1</translation>
+    </message>
+    <message>
+        <source>the answer could not be written: %1</source>
+        <translation>не удалось записать ответ: %1</translation>
     </message>
 </context>
 <context>

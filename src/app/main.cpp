@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QSize>
 
 #include <csignal>
 
@@ -31,9 +32,14 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("converter"));
     QGuiApplication::setDesktopFileName(kDesktopId);
-    // The icon the package installs, built in. Asking the desktop's theme for it instead takes a
-    // search of the icon folders that made the first window take half as long again to appear.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/48/%1.png").arg(kDesktopId)));
+    // The icons the package installs, built in, at the sizes a task bar asks for at a scale of 1
+    // and on a high-density screen. Asking the desktop's theme for them instead takes a search of
+    // the icon folders that made the first window take half as long again to appear.
+    QIcon icon;
+    for (const int size : {48, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(kDesktopId),
+                     QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // The desktop's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the system reads them.
     installTranslations(QLocale::system());
     // The switcher closes one window before it shows the next, so the program ends when the

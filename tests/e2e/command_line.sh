@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line needs no display: --help and --version answer on standard output with status
-# 0, anything else is refused with the usage on standard error and status 2; the help names the
-# settings of the environment a user may give, in the user's language.
+# 0, or 1 when the answer is lost; Qt's own options are left for Qt; anything else is refused, named,
+# with the usage on standard error and status 2; the help names the settings of the environment a
+# user may give, in the user's language.
 source "$(dirname "$0")/e2e_lib.sh"
 : "${VERSION:?VERSION must give the version of the project}"
 
@@ -35,18 +36,65 @@ nothing=
 version="^converter ${VERSION//./\\.}\$"
 check "--version" 0 "$version" "$nothing" -- --version
 check "-v" 0 "$version" "$nothing" -- -v
-check "--help" 0 '^Usage: (.*/)?converter \[options\]' "$nothing" -- --help
+check "--help" 0 '^Usage: converter \[options\]$' "$nothing" -- --help
 check "-h" 0 '^  -v, --version +Shows the program.s version and ends\.' "$nothing" -- -h
 for variable in LANGUAGE LC_ALL LC_MESSAGES LANG; do
     check "--help names $variable" 0 "(^| )$variable(,|\$)" "$nothing" -- --help
 done
-check "--help in Hebrew" 0 'הצגת העזרה הזאת' "$nothing" LANGUAGE=he -- --help
-check "an unknown option" 2 "$nothing" '^Usage: (.*/)?converter \[options\]' -- --frobnicate
-check "an unknown option named" 2 "$nothing" "frobnicate" -- --frobnicate
-check "an argument" 2 "$nothing" "Unexpected argument 'file\.txt'" -- file.txt
-check "Qt's own option" 2 "$nothing" '^Usage:' -- -platform offscreen
+# Qt's own parser left its "Usage:" and "Options:" in English where Qt's translations lack them.
+check "--help in Hebrew" 0 '^שימוש: .*converter.* \[אפשרויות\]$' "$nothing" LANGUAGE=he -- --help
+check "--help in Hebrew, its options" 0 '^אפשרויות:$' "$nothing" LANGUAGE=he -- --help
+check "--help in Hebrew, nothing left in English" 0 'הצגת העזרה הזאת' "$nothing" LANGUAGE=he -- --help
+check "--help in Arabic" 0 '^الخيارات:$' "$nothing" LANGUAGE=ar -- --help
+check "--help in Russian" 0 '^Параметры:$' "$nothing" LANGUAGE=ru -- --help
+# Read whole: cut short, the program would meet a broken pipe.
+help=$(env -i LANGUAGE=he LANG=C.UTF-8 "$CONVERTER" --help)
+grep -Eq '^(Usage|Options|Environment):' <<<"$help" && fail "--help in Hebrew leaves a heading in English"
+
+# Anything the program does not know is refused, named as it was given, with the usage after it.
+check "an unknown option" 2 "$nothing" '^Usage: converter \[options\]$' -- --frobnicate
+check "an unknown option named" 2 "$nothing" '^converter: unknown option: --frobnicate$' -- --frobnicate
+# Not split into letters as a bundle of short options.
+check "a single-dash unknown option" 2 "$nothing" '^converter: unknown option: -frobnicate$' -- -frobnicate
+check "an unknown option after Qt's" 2 "$nothing" '^converter: unknown option: -x$' -- -style Fusion -x
+check "an option of ours with a value" 2 "$nothing" '^converter: unknown option: --version=1$' -- --version=1
+check "an argument" 2 "$nothing" '^converter: unexpected argument: file\.txt$' -- file.txt
+check "Qt's option without its value" 2 "$nothing" '^converter: option -session needs a value$' -- -session
+
+# Qt's own options, with one dash or two, are left for Qt: beside them --help and --version are
+# still answered without a display.
+check "Qt's options before --version" 0 "$version" "$nothing" -- -platform offscreen -session x --version
+check "Qt's options after --help" 0 '^Usage:' "$nothing" -- --help --display :99 -reverse -style=Fusion
+check "Qt's options with two dashes" 0 "$version" "$nothing" -- --platform offscreen --qwindowtitle T -v
+
+# An answer that could not be written, to a full disk or a closed output, is a failure that says so.
+lost_output() {
+    local name=$1 redirection=$2 status=0
+    env -i HOME="$E2E_HOME" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        sh -c "exec \"\$0\" \"\$@\" $redirection" "$CONVERTER" "${@:3}" 2>"$E2E_DIR/err" || status=$?
+    [ "$status" -eq 1 ] || fail "$name: status $status, expected 1"
+    grep -Eq '^converter: the answer could not be written: .+$' "$E2E_DIR/err" ||
+        fail "$name: standard error does not say so: $(cat "$E2E_DIR/err")"
+}
+lost_output "--version to a full disk" '>/dev/full' --version
+lost_output "--help to a full disk" '>/dev/full' --help
+lost_output "--version to a closed output" '>&-' --version
 
 # The variables that point the banks at a test server are no user's business.
-env -i LANG=C.UTF-8 "$CONVERTER" --help | grep -q CONVERTER_ &&
-    fail "--help names a variable that is for the tests"
+help=$(env -i LANG=C.UTF-8 "$CONVERTER" --help)
+grep -q CONVERTER_ <<<"$help" && fail "--help names a variable that is for the tests"
+
+# Started with Qt's options and nothing else, the program opens its windows where they say: with no
+# display at all, it paints its first window on Qt's offscreen platform.
+env -i HOME="$E2E_HOME" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_LOGGING_RULES=qt.widgets.painting=true \
+    "${SANITIZER_ENV[@]}" "$CONVERTER" -session x -platform offscreen >/dev/null 2>"$E2E_DIR/qt.log" &
+program=$!
+E2E_PIDS+=("$program")
+for i in $(seq 1 150); do
+    grep -q 'Form1' "$E2E_DIR/qt.log" && break
+    kill -0 "$program" 2>/dev/null ||
+        fail "started with -session x -platform offscreen, the program ended: $(grep -v qt.widgets "$E2E_DIR/qt.log")"
+    [ "$i" -lt 150 ] || fail "started with -session x -platform offscreen, the program painted no window"
+    sleep 0.1
+done
 echo "command line: ok"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package that build_package.sh built in PACKAGE_DIR is one a Debian maintainer would
-# accept: lintian, pedantic, finds no error or warning that an override with a reason does not
-# answer; the program carries Debian's hardening and no run path, nor does the build tree's; and the
-# package names each thing it needs once, what it can do without only as a recommendation.
+# accept: lintian, pedantic, finds no tag at all that an override with a reason does not answer;
+# the program carries Debian's hardening and no run path, nor does the build tree's; and the package
+# names each thing it needs once, what it can do without only as a recommendation.
 # Usage: package_checks.sh SOURCE PACKAGE_DIR BUILD_TREE_PROGRAM
 set -euo pipefail
 source_dir=$1 package_dir=$2 built=$3
@@ -17,8 +17,11 @@ source_package=$(ls "$package_dir"/converter_*.dsc)
 deb=$(ls "$package_dir"/converter_*_*.deb | grep -v -- -dbgsym)
 
 echo "== lintian --pedantic"
-lintian --pedantic --tag-display-limit 0 --fail-on error,warning "$changes" "$source_package" ||
-    fail "lintian reports an error or warning (above) that no override answers"
+# Standards-Version is the policy of the release the package is for (unstable), which may be newer
+# than the one this machine's lintian was written for: that lintian then says only that it is older.
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning,info,pedantic \
+    --suppress-tags newer-standards-version "$changes" "$source_package" ||
+    fail "lintian reports a tag (above) that no override answers"
 # Each override says why it is right for this package, in a comment just above it.
 for overrides in "$source_dir"/debian/*lintian-overrides "$source_dir"/debian/source/lintian-overrides; do
     [ -f "$overrides" ] || continue
