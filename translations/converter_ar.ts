@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>DayField</name>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -114,13 +121,6 @@
         <source>Cancel</source>
         <extracomment>The button that closes a prompt or a dialog without doing anything.</extracomment>
         <translation>إلغاء</translation>
-    </message>
-</context>
-<context>
-    <name>DayField</name>
-    <message>
-        <source>Calendar</source>
-        <translation>التقويم</translation>
     </message>
 </context>
 <context>
@@ -609,6 +609,8 @@
         <translation>تعذّر جلب أسعار الصرف: تعذّرت قراءة السطر ‏‪%1‬‏ من الرد.</translation>
     </message>
     <message>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>

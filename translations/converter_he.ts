@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>DayField</name>
+    <message>
+        <source>Calendar</source>
+        <translation>לוח שנה</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -114,13 +121,6 @@
         <source>Cancel</source>
         <extracomment>The button that closes a prompt or a dialog without doing anything.</extracomment>
         <translation>ביטול</translation>
-    </message>
-</context>
-<context>
-    <name>DayField</name>
-    <message>
-        <source>Calendar</source>
-        <translation>לוח שנה</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,13 @@
     </message>
 </context>
 <context>
+    <name>DayField</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>OK</source>
@@ -114,13 +121,6 @@
         <source>Cancel</source>
         <extracomment>The button that closes a prompt or a dialog without doing anything.</extracomment>
         <translation>Отмена</translation>
-    </message>
-</context>
-<context>
-    <name>DayField</name>
-    <message>
-        <source>Calendar</source>
-        <translation>Календарь</translation>
     </message>
 </context>
 <context>
@@ -603,6 +603,8 @@
         <translation>Не удалось получить курсы: в ответе не читается строка %1.</translation>
     </message>
     <message>
+        <source></source>
+        <translation></translation>
     </message>
     <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
