@@ -609,10 +609,6 @@
         <translation>تعذّر جلب أسعار الصرف: تعذّرت قراءة السطر ‏‪%1‬‏ من الرد.</translation>
     </message>
     <message>
-        <source></source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>تعذّر جلب سعر اليوم: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلب أسعار الصرف، لا يُشغَّل: قد يغيّره غيرك.</translation>

@@ -603,10 +603,6 @@
         <translation>Не удалось получить курсы: в ответе не читается строка %1.</translation>
     </message>
     <message>
-        <source></source>
-        <translation></translation>
-    </message>
-    <message>
         <source>Today&apos;s rate could not be fetched: %1, the part of the program that fetches rates, is not run: others may change it.</source>
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>Не удалось получить курс на сегодня: вспомогательная программа %1, которая загружает курсы, не запущена: её могут изменить другие пользователи.</translation>

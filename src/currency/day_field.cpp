@@ -44,6 +44,8 @@ DayField::DayField(QWidget* parent)
     layout->addWidget(m_edit, 1);
     layout->addWidget(m_drop);
     setFocusProxy(m_edit);
+    // A label's access key gives its buddy the focus only when the buddy takes focus itself.
+    setFocusPolicy(m_edit->focusPolicy());
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -61,6 +61,7 @@ wait_window_count "Currency Converter" 1
 wait_window "Currency Converter" >/dev/null
 keys ctrl+x
 wait_program_exit
-[ "$(ls -A "$APP_DIR")" = "$(printf 'CC.ini\nconverter')" ] ||
+# The windows' places are saved at the end of every run, beside CC.ini.
+[ "$(ls -A "$APP_DIR")" = "$(printf 'CC.ini\nconverter\nwindow-places.txt')" ] ||
     fail "the failed save left files behind: $(ls -A "$APP_DIR")"
 echo "currency rate: ok"

@@ -1,14 +1,14 @@
 // Every caption with an access key, in each window and in Rate History, is drawn as its text
-// without the '&' is drawn when the language joins its letters, as Arabic does: whole, no letter
+// without the '&' when the language joins its letters, as Arabic does: whole, no letter
 // cut off from its neighbours by an underline. Hebrew, whose letters stand apart, keeps the
 // underline. Either way Alt and the key still open a menu and reach a field.
 
+#include "currency/day_field.h"
 #include "frame/translations.h"
 #include "rate_history_nowhere.h"
 #include "running_program.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -173,7 +173,7 @@ void AccessKeysTest::altAndTheKeyReachTheDayField() {
     QFETCH(Reading, reading);
     installTranslations(QLocale(reading.language));
     const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere();
-    auto* day = dialog->findChild<QDateEdit*>(QStringLiteral("Date1"));
+    auto* day = dialog->findChild<DayField*>(QStringLiteral("Date1"));
     QLabel* label = nullptr;
     for (QLabel* candidate : dialog->findChildren<QLabel*>()) {
         if (candidate->buddy() == day)
