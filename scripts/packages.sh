@@ -32,6 +32,8 @@ FUZZ_PACKAGES=(clang "libclang-rt-$(clang_major)-dev")
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb weston qt6-wayland)
 # scripts/screenshots.sh, whose stand-in for the Bank of Israel is a Python script.
 SCREENSHOT_PACKAGES=(xvfb xdotool imagemagick dbus python3)
+# --theme: the dark one through Qt's GTK platform theme, the high-contrast one through qt6ct.
+SCREENSHOT_PACKAGES+=(qt6-gtk-platformtheme qt6ct)
 
 ensure_packages() {
     local missing=() package

@@ -2,13 +2,20 @@
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
 # docs/screenshots/, in each language given (default en; he, ar or ru for Hebrew, Arabic or
 # Russian, whose pictures end in -he, -ar or -ru), and of Rate History over the currency window,
-# its rates served by a local stand-in for the Bank of Israel. Usage:
-#   scripts/screenshots.sh [--language LANG]... [PROGRAM] [FACTOR...]
+# its rates served by a local stand-in for the Bank of Israel. With --theme dark or high-contrast
+# it takes only the currency window and Rate History, in that theme of the desktop (their pictures
+# end in -dark or -high-contrast). Usage:
+#   scripts/screenshots.sh [--language LANG]... [--theme THEME] [PROGRAM] [FACTOR...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 languages=()
-while [ "${1:-}" = --language ]; do
-    languages+=("$2")
+theme=""
+while :; do
+    case ${1:-} in
+    --language) languages+=("$2") ;;
+    --theme) theme=$2 ;;
+    *) break ;;
+    esac
     shift 2
 done
 [ ${#languages[@]} -gt 0 ] || languages=(en)
@@ -18,10 +25,27 @@ factors=("${@:-1}")
 out=docs/screenshots
 mkdir -p "$out"
 
+# The desktop's theme as it reaches Qt programs; without one the program draws with Qt's own
+# colours and every window is taken. A GTK desktop's dark theme comes through Qt's GTK platform
+# theme, which gives GTK's dark variant a dark palette but keeps the light one for GTK's
+# high-contrast themes, whose colours it does not read: high contrast comes through qt6ct, the
+# colour scheme chosen in its settings.
+case $theme in
+"") theme_env=() ;;
+dark) theme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark) ;;
+high-contrast) theme_env=(QT_QPA_PLATFORMTHEME=qt6ct) ;;
+*) echo "no theme '$theme': dark or high-contrast" >&2 && exit 2 ;;
+esac
+
 source scripts/packages.sh
 ensure_packages "${SCREENSHOT_PACKAGES[@]}"
 export CONVERTER="$program"
 source tests/e2e/e2e_lib.sh
+if [ "$theme" = high-contrast ]; then
+    mkdir -p "$E2E_HOME/.config/qt6ct"
+    printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+        "$PWD/scripts/high-contrast-colors.conf" >"$E2E_HOME/.config/qt6ct/qt6ct.conf"
+fi
 start_display
 mkdir -p "$E2E_DIR/bank"
 /usr/bin/python3 tests/e2e/boi_span.py 100 >"$E2E_DIR/bank/rates.csv"
@@ -58,6 +82,8 @@ wait_new_window() { # title...
 }
 
 shoot() { # file
+    # A theme is shown on the windows whose colours it changes most, the chart's among them.
+    [ -z "$theme" ] || case $1 in currency* | rate-history*) ;; *) return 0 ;; esac
     sleep 0.5
     import -window "$window" "$out/$1.png"
 }
@@ -66,8 +92,8 @@ for language in "${languages[@]}"; do
     use_language "$language"
     tongue=$([ "$language" = en ] && echo "" || echo "-$language")
     for factor in "${factors[@]}"; do
-        suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")$tongue
-        PROGRAM_ENV=(QT_SCALE_FACTOR="$factor" "${language_env[@]}"
+        suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")$tongue${theme:+-$theme}
+        PROGRAM_ENV=(QT_SCALE_FACTOR="$factor" "${language_env[@]}" "${theme_env[@]}"
             CONVERTER_BOI_URL="http://127.0.0.1:$SERVER_PORT/rates.csv?format=csv")
         start_program
         wait_new_window
