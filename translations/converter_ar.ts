@@ -416,6 +416,14 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>A week back or forward</source>
+        <translation>أسبوع إلى الوراء أو إلى الأمام</translation>
+    </message>
+    <message>
+        <source>The Day field&apos;s calendar</source>
+        <translation>تقويم حقل التاريخ</translation>
+    </message>
 </context>
 <context>
     <name>NumericError</name>

@@ -416,6 +416,14 @@
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
+    <message>
+        <source>A week back or forward</source>
+        <translation>שבוע אחורה או קדימה</translation>
+    </message>
+    <message>
+        <source>The Day field&apos;s calendar</source>
+        <translation>לוח השנה של שדה התאריך</translation>
+    </message>
 </context>
 <context>
     <name>NumericError</name>

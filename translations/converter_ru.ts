@@ -416,6 +416,14 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>A week back or forward</source>
+        <translation>На неделю назад или вперёд</translation>
+    </message>
+    <message>
+        <source>The Day field&apos;s calendar</source>
+        <translation>Календарь поля «Дата»</translation>
+    </message>
 </context>
 <context>
     <name>NumericError</name>

@@ -171,7 +171,8 @@ void holdClosedStandardStreams() {
     for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
         if (fcntl(stream, F_GETFD) != -1 || errno != EBADF)
             continue;
-        const int held = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        // Not closed on exec: the helper the program runs inherits the same standard streams.
+        const int held = open("/dev/null", O_RDONLY);
         if (held >= 0 && held != stream) {
             dup2(held, stream);
             close(held);

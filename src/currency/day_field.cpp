@@ -74,6 +74,10 @@ QString DayField::text() const {
     return m_edit->text();
 }
 
+bool DayField::typing() const {
+    return m_edit->text() != m_taken;
+}
+
 void DayField::setRefused(const QString& why) {
     m_refused = !why.isEmpty();
     QPalette palette = this->palette();

@@ -34,6 +34,8 @@ public:
     // Marks the text as refused (a screen reader hears why), or takes the mark away.
     void setRefused(const QString& why);
     bool refused() const { return m_refused; }
+    // Whether the field holds a text other than the day taken, typed and not yet entered.
+    bool typing() const;
 
 signals:
     // A text other than the day taken, once the user is done typing it, or a day picked from the

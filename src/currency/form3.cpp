@@ -255,6 +255,9 @@ void Form3::mnuRH_Click() {
         m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
+        // The window's own Help > Keyboard Shortcuts, which the dialog's F1 stands in for.
+        if (auto* keys = findChild<QAction*>(QStringLiteral("mnuKeys")))
+            connect(m_history, &RateHistoryDialog::keysAsked, keys, &QAction::trigger);
         if (m_places) {
             const QString name = QStringLiteral("rate-history");
             restorePlace(*m_history, *m_places, name, frameMarginsOf(*this),

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -117,6 +118,8 @@ void RateHistoryDialog::createControls(float rateInUse) {
 
 void RateHistoryDialog::connectSignals() {
     connect(Command1, &QPushButton::clicked, this, &RateHistoryDialog::Command1_Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &RateHistoryDialog::keysAsked);
     connect(Command2, &QPushButton::clicked, this, &RateHistoryDialog::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Chart1, &RateChart::chosen, this, &RateHistoryDialog::Chart1_Chosen);
@@ -156,6 +159,9 @@ void RateHistoryDialog::fetchFor(QDate day) {
 void RateHistoryDialog::setStatus(const QString& text, bool failed) {
     Label2->setText(text);
     Label2->setVisible(!text.isEmpty());
+    // Hidden with the focus on it, Retry would leave it to Cancel, and Enter would cancel.
+    if (!failed && Command1->hasFocus())
+        Chart1->setFocus(Qt::OtherFocusReason);
     Command1->setVisible(failed);
     if (m_fetch->running())
         Chart1->setCursor(Qt::BusyCursor);
@@ -249,6 +255,11 @@ void RateHistoryDialog::showDay(QDate day) {
 }
 
 void RateHistoryDialog::Command2_Click() {
+    // Its access key, or a screen reader's press, reaches the button with the focus still in the
+    // Day field: a day typed there is taken as Enter takes it, and its rate, if one is in force,
+    // is shown to be used by the next press. The day taken before is never the answer.
+    if (Date1->typing())
+        return Date1_Entered(Date1->text());
     if (!m_chosen)
         return;
     emit rateChosen(m_bank, *m_chosen);

@@ -35,6 +35,8 @@ signals:
     // Use This Rate: the rate of the day chosen, or the rate in force on it, and the day bank
     // published it for.
     void rateChosen(RateBank bank, const ReferenceRate& rate);
+    // F1: the list of keys, which the window's Help menu gives.
+    void keysAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;

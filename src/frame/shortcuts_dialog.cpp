@@ -10,14 +10,17 @@
 
 namespace {
 
-// "&Exit" as "Exit", and "&&" as the one '&' it stands for.
-QString withoutAccessKey(const QString& caption) {
+// A menu's caption as the name of its command: "&Exit" as "Exit", "&&" as the one '&' it stands
+// for, and "Rate &History…" without the dots that say a dialog follows.
+QString commandName(const QString& caption) {
     QString shown;
     for (qsizetype at = 0; at < caption.size(); ++at) {
         if (caption[at] == QLatin1Char('&') && ++at == caption.size())
             break;
         shown += caption[at];
     }
+    if (shown.endsWith(QChar(0x2026)))
+        shown.chop(1);
     return shown;
 }
 
@@ -48,7 +51,7 @@ ShortcutsDialog::ShortcutsDialog(const QList<ShortcutGroup>& groups, QWidget* pa
         heading->setFlags(Qt::ItemIsEnabled);
         for (const ShortcutRow& row : group.rows) {
             //: A command and its keys, as "Exit: Ctrl+X, Ctrl+Q".
-            new QListWidgetItem(tr("%1: %2").arg(withoutAccessKey(row.command), keysText(row.keys)),
+            new QListWidgetItem(tr("%1: %2").arg(commandName(row.command), keysText(row.keys)),
                                 List1);
         }
     }

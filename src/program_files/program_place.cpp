@@ -24,6 +24,22 @@ std::string executableFolder() {
     return FolderOf(path);
 }
 
+// Whether the helper at path lies where an install put it: beside a bin folder, and neither it nor
+// its folder another user's, or one others may write. A copy in /tmp/x would otherwise take a
+// /tmp/libexec/converter/converter-get that anyone may make for the installed helper.
+bool installedHelperAt(const std::string& folder, const std::string& path) {
+    if (!folder.ends_with("/bin"))
+        return false;
+    struct stat file {};
+    struct stat holder {};
+    if (::lstat(path.c_str(), &file) != 0 || ::stat(FolderOf(path).c_str(), &holder) != 0)
+        return false;
+    // A link's own mode lets everyone write; only its owner tells who may change it.
+    const bool fileBelieved =
+        IsOwnOrRoots(file.st_uid) && (S_ISLNK(file.st_mode) || !OthersMayWrite(file));
+    return fileBelieved && IsOwnOrRoots(holder.st_uid) && !OthersMayWrite(holder);
+}
+
 } // namespace
 
 ProgramPlace ThisProgram() {
@@ -40,8 +56,7 @@ ProgramPlace PlaceOf(const std::string& folder, std::string_view installBinFolde
         std::filesystem::path(JoinPath(JoinPath(folder, helperFromBin), kHelperName))
             .lexically_normal()
             .native();
-    struct stat info {};
-    if (::lstat(installed.c_str(), &info) == 0)
+    if (installedHelperAt(folder, installed))
         return {folder, true, installed};
     return {folder, IsInstalledProgramFolder(folder, installBinFolder),
             JoinPath(folder, kHelperName)};

@@ -24,8 +24,9 @@ QString rowOf(const QAction& item) {
     QStringList keys;
     for (const QKeySequence& key : item.shortcuts())
         keys << key.toString(QKeySequence::NativeText);
-    return QString(item.text()).remove(QLatin1Char('&')) + QStringLiteral(": ") +
-           keys.join(QStringLiteral(", "));
+    // The list names a command without the dots that say a dialog follows.
+    return QString(item.text()).remove(QLatin1Char('&')).remove(QChar(0x2026)) +
+           QStringLiteral(": ") + keys.join(QStringLiteral(", "));
 }
 
 // The items of the list that are not headings.
@@ -109,6 +110,9 @@ void KeyboardShortcutsTest::f1ListsEveryShortcutOfTheMenus() {
     expected << QStringLiteral("Open the first menu: F10")
              << QStringLiteral("Previous or next published day: Left, Right")
              << QStringLiteral("First or last published day: Home, End")
+             << QStringLiteral("A week back or forward: PgUp, PgDown")
+             << QStringLiteral("The Day field's calendar: Alt+Down, F4")
+             << QStringLiteral("Keyboard Shortcuts: F1")
              << QStringLiteral("Use This Rate: Enter") << QStringLiteral("Cancel: Esc");
 
     QMainWindow* shown = m_program->show(window);

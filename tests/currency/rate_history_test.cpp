@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,8 @@ private slots:
     void behindABoxItWaitsForTheBox();
     void useThisRateTakesItAsChangeDoes_data();
     void useThisRateTakesItAsChangeDoes();
+    void aDayBeingTypedIsTakenBeforeItsRateIsUsed();
+    void f1GivesTheWindowsListOfKeys();
     void cancelChangesNothing();
     void failuresAreSaidInTheDialog_data();
     void failuresAreSaidInTheDialog();
@@ -714,6 +717,38 @@ void RateHistoryTest::useThisRateTakesItAsChangeDoes() {
     QCOMPARE(m_server->requests.size(), 1);
 }
 
+// Use This Rate pressed with a day typed and not yet entered, as a screen reader or the button's
+// access key presses it (the focus stays in the field), uses the rate of no day: it takes the day
+// typed, shows its rate, and the next press uses it.
+void RateHistoryTest::aDayBeingTypedIsTakenBeforeItsRateIsUsed() {
+    const RateSeries rates = recentRates();
+    openDrawn(rates);
+    const auto press = [this] { use()->click(); };
+
+    chart()->setFocus();
+    QTest::keyClick(chart(), Qt::Key_Tab);
+    QTest::keyClick(dayText(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(dayText(), ShortDateText(rates[7].day));
+    press();
+    QVERIFY(m_dialog);
+    QCOMPARE(chart()->selected(), 7);
+    QCOMPARE(label3()->text(), ChosenRateText(rates[7]));
+    expectTheRateUnchanged();
+
+    press();
+    QTRY_VERIFY(m_dialog.isNull());
+    QCOMPARE(fileBytes(ratePath()), QByteArray("3.65|"));
+    QCOMPARE(m_server->requests.size(), 1);
+}
+
+// The list itself is the window's Help > Keyboard Shortcuts, which the program binds.
+void RateHistoryTest::f1GivesTheWindowsListOfKeys() {
+    openDrawn(recentRates());
+    QSignalSpy asked(control<QAction>(*m_window, "mnuKeys"), &QAction::triggered);
+    QTest::keyClick(chart(), Qt::Key_F1);
+    QCOMPARE(asked.size(), 1);
+}
+
 void RateHistoryTest::cancelChangesNothing() {
     openDrawn(recentRates());
     QTest::keyClick(chart(), Qt::Key_Home);
@@ -779,11 +814,15 @@ void RateHistoryTest::failuresAreSaidInTheDialog() {
     if (!address.isEmpty())
         return;
     m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
-    QTest::mouseClick(retry(), Qt::LeftButton);
+    retry()->setFocus();
+    QTest::keyClick(retry(), Qt::Key_Space);
     QTRY_COMPARE(m_server->requests.size(), 2);
     waitUntilFetched();
     QVERIFY(label2()->isHidden());
     QVERIFY(!retry()->isVisible());
+    // Retry hides with the focus on it: the focus goes to the chart, not to Cancel, where Enter
+    // would cancel.
+    QCOMPARE(QApplication::focusWidget(), chart());
     QCOMPARE(chart()->series().size(), std::size_t(10));
     QVERIFY(use()->isEnabled());
     expectTheRateUnchanged();

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +101,66 @@ TEST_F(PlaceOfTest, ElseBesideTheProgram) {
     EXPECT_FALSE(place.installed);
     // Named even when nothing lies there, so that the user is told where it is missing.
     EXPECT_EQ(place.helper, m_prefix + "/bin/converter-get");
+}
+
+// What another user may have put where an install puts the helper (above a copy in /tmp/x lies
+// /tmp/libexec, which anyone may make) is not taken for it: the copy stays the user's, its helper
+// beside it.
+TEST_F(PlaceOfTest, TakesNoHelperOthersMayHavePutThere) {
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& helper)> plant;
+        bool needsRoot;
+    };
+    const Row rows[] = {
+        {"its folder others may write",
+         [](const std::string& helper) {
+             std::filesystem::permissions(std::filesystem::path(helper).parent_path(),
+                                          std::filesystem::perms::all);
+         },
+         false},
+        {"others may write it",
+         [](const std::string& helper) {
+             std::filesystem::permissions(helper, std::filesystem::perms::all);
+         },
+         false},
+        {"another user's",
+         [](const std::string& helper) { ASSERT_EQ(::chown(helper.c_str(), 65534, 65534), 0); },
+         true},
+        {"another user's folder",
+         [](const std::string& helper) {
+             const std::string folder = std::filesystem::path(helper).parent_path().native();
+             ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && ::geteuid() != 0)
+            continue;
+        const std::string helper = m_prefix + "/libexec/converter/converter-get";
+        std::filesystem::remove_all(m_prefix + "/libexec");
+        makeFile(helper);
+        row.plant(helper);
+
+        const program_files::ProgramPlace place =
+            PlaceOf(m_prefix + "/bin", "/usr/local/bin", "../libexec/converter");
+
+        EXPECT_FALSE(place.installed);
+        EXPECT_EQ(place.helper, m_prefix + "/bin/converter-get");
+    }
+}
+
+// Only a bin folder is where an install puts the program.
+TEST_F(PlaceOfTest, TakesTheInstalledPlaceOnlyBesideABinFolder) {
+    std::filesystem::create_directories(m_prefix + "/x");
+    makeFile(m_prefix + "/libexec/converter/converter-get");
+
+    const program_files::ProgramPlace place =
+        PlaceOf(m_prefix + "/x", "/usr/local/bin", "../libexec/converter");
+
+    EXPECT_FALSE(place.installed);
+    EXPECT_EQ(place.helper, m_prefix + "/x/converter-get");
 }
 
 TEST_F(PlaceOfTest, AnUnknownFolderGivesNoHelper) {
