@@ -81,8 +81,11 @@ bool DayField::typing() const {
 void DayField::setRefused(const QString& why) {
     m_refused = !why.isEmpty();
     QPalette palette = this->palette();
+    // A red that reads on the field's own base, light or dark (about 7:1 against either).
     if (m_refused)
-        palette.setColor(QPalette::Text, Qt::red);
+        palette.setColor(QPalette::Text, palette.color(QPalette::Base).lightnessF() > 0.5
+                                             ? QColor(0xb0, 0x00, 0x00)
+                                             : QColor(0xff, 0x80, 0x80));
     m_edit->setPalette(palette);
     m_edit->setAccessibleDescription(why);
 }
