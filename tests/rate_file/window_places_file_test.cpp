@@ -98,7 +98,7 @@ void WindowPlacesFileTest::keepsOnlyTheLinesItWrites_data() {
         << QByteArray("position temperature 99999999999999999999 20\n") << nothing;
     QTest::newRow("an empty size") << QByteArray("size rate-history 0 480\n") << nothing;
     QTest::newRow("a negative size") << QByteArray("size rate-history 640 -480\n") << nothing;
-    QTest::newRow("bytes of no text") << QByteArray("\0\xff\xfe position\n", 15) << nothing;
+    QTest::newRow("bytes of no text") << QByteArray("\0\xff\xfe position\n", 13) << nothing;
     // No file the program writes is that long; nothing of it is trusted.
     QTest::newRow("too long") << QByteArray("position temperature 10 20\n") + QByteArray(5000, '\n')
                               << nothing;
