@@ -11,14 +11,25 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSize>
+#include <QTimer>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 
 // The name of the desktop entry, which the desktop matches the windows to (on Wayland by this
 // name, on X11 by the class its StartupWMClass gives), and of the icon it installs.
 const QString kDesktopId = QStringLiteral("org.converter.Converter");
+
+// The program's icon, built in at the sizes given (the ones the package installs).
+QIcon programIcon(std::initializer_list<int> sizes) {
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(kDesktopId),
+                     QSize(size, size));
+    return icon;
+}
 
 } // namespace
 
@@ -32,14 +43,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("converter"));
     QGuiApplication::setDesktopFileName(kDesktopId);
-    // The icons the package installs, built in, at the sizes a task bar asks for at a scale of 1
-    // and on a high-density screen. Asking the desktop's theme for them instead takes a search of
-    // the icon folders that made the first window take half as long again to appear.
-    QIcon icon;
-    for (const int size : {48, 256})
-        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(kDesktopId),
-                     QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    // The icon the package installs, built in. Asking the desktop's theme for it instead takes a
+    // search of the icon folders that made the first window take half as long again to appear.
+    QApplication::setWindowIcon(programIcon({48}));
     // The desktop's language: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, as the system reads them.
     installTranslations(QLocale::system());
     // The switcher closes one window before it shows the next, so the program ends when the
@@ -61,5 +67,9 @@ int main(int argc, char* argv[]) {
         QApplication::quit();
     });
     switcher.start();
+    // The large picture, for a task bar on a high-density screen, once the event loop runs:
+    // decoded and handed to the X server before the first window, it made that window appear a
+    // tenth later.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(programIcon({48, 256})); });
     return QApplication::exec();
 }
