@@ -126,7 +126,8 @@ private:
     std::unique_ptr<RecordedServer> m_server;
     std::unique_ptr<Form3> m_window;
     QPointer<RateHistoryDialog> m_dialog;
-    ModalWatchdog m_watchdog;
+    // One a test, so that a stray dialog fails that test alone.
+    std::unique_ptr<ModalWatchdog> m_watchdog;
 };
 
 void RateHistoryTest::initTestCase() {
@@ -139,6 +140,7 @@ void RateHistoryTest::init() {
     writeFile(ratePath(), "4.21|");
     m_prompts = std::make_unique<FakePrompts>();
     m_server = std::make_unique<RecordedServer>();
+    m_watchdog = std::make_unique<ModalWatchdog>();
 }
 
 void RateHistoryTest::cleanup() {
@@ -147,7 +149,7 @@ void RateHistoryTest::cleanup() {
     m_server.reset();
     QCOMPARE(m_prompts->unexpectedQuestions, 0);
     QCOMPARE(m_prompts->messages.size(), 0);
-    QCOMPARE(m_watchdog.closedDialogs, QStringList());
+    QCOMPARE(m_watchdog->closedDialogs, QStringList());
 }
 
 void RateHistoryTest::open(RateBank bank, const QString& address,
@@ -167,7 +169,7 @@ void RateHistoryTest::openHistory() {
     control<QAction>(*m_window, "mnuRH")->trigger();
     m_dialog = m_window->findChild<RateHistoryDialog*>();
     QVERIFY(m_dialog);
-    m_watchdog.allow(m_dialog);
+    m_watchdog->allow(m_dialog);
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     QVERIFY(m_dialog->isModal());
 }
@@ -206,7 +208,7 @@ void RateHistoryTest::nothingIsBuiltOrAskedBeforeItOpens() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
     m_dialog = m_window->findChild<RateHistoryDialog*>();
     QVERIFY(m_dialog);
-    m_watchdog.allow(m_dialog);
+    m_watchdog->allow(m_dialog);
     waitUntilFetched();
     QCOMPARE(m_server->requests.size(), 1);
 }
@@ -647,6 +649,7 @@ void RateHistoryTest::behindABoxItWaitsForTheBox() {
     m_server->reply = RecordedServer::answer(503, "Busy");
     open();
     int dialogsUnderTheBox = -1;
+    m_watchdog->allowEvery(RateHistoryDialog::staticMetaObject);
     m_prompts->whileShown = [&](const FakePrompts::Message&) {
         m_server->reply = answerOf(RateBank::BankOfIsrael, recentRates());
         control<QAction>(*m_window, "mnuRH")->trigger();
@@ -658,7 +661,6 @@ void RateHistoryTest::behindABoxItWaitsForTheBox() {
     // Once the box is answered, the dialog the user asked for opens.
     QTRY_COMPARE(m_window->findChildren<RateHistoryDialog*>().size(), 1);
     m_dialog = m_window->findChild<RateHistoryDialog*>();
-    m_watchdog.allow(m_dialog);
     waitUntilFetched();
     QCOMPARE(m_server->requests.size(), 2);
     m_prompts->messages.clear();

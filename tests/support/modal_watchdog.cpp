@@ -11,7 +11,8 @@ ModalWatchdog::ModalWatchdog(QObject* parent) : QObject(parent) {
 
 void ModalWatchdog::check() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_allowed)
+    if (!modal || modal == m_allowed ||
+        (m_allowedKind && modal->metaObject()->inherits(m_allowedKind)))
         return;
     closedDialogs.append(modal->windowTitle());
     if (auto* dialog = qobject_cast<QDialog*>(modal))

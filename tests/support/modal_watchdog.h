@@ -18,9 +18,13 @@ public:
 
     // Leaves alone, while it lives, a dialog the test opened on purpose.
     void allow(QWidget* dialog) { m_allowed = dialog; }
+    // Leaves alone every dialog of a kind, for one the program opens from its event loop, which
+    // the watchdog may see before the test does.
+    void allowEvery(const QMetaObject& kind) { m_allowedKind = &kind; }
 
 private:
     void check();
     QTimer m_timer;
     QPointer<QWidget> m_allowed;
+    const QMetaObject* m_allowedKind = nullptr;
 };
