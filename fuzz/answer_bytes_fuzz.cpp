@@ -3,7 +3,7 @@
 // bytes, never as the program's own HelperFailed, with a body only after answered and a where
 // within its bound.
 
-#include "bank_rates/network_answer_bytes.h"
+#include "get_helper/network_answer_bytes.h"
 
 #include "fuzz/fuzz_input.h"
 

@@ -1,24 +1,26 @@
 #!/usr/bin/env bash
 # Every include between the source folders points down: app → windows → frame and controls →
-# numeric, with the rate's file and the banks' rates between the currency window and the frame; the
-# rate's file names the banks its rate came from, and both rest on the program's own files (where
-# the program is and which of its files it believes).
+# numeric. Below the currency window, the program's side of fetching rates rests on the banks'
+# plain readers, the helper's answer and the rate's files; those rest on the program's own files
+# (where the program is and which of its files it believes). The windows never reach the helper.
 # A base folder that included a window would tie the two together in a circle.
 set -euo pipefail
 src=${1:?usage: source_layering.sh SRC_DIR}
 
 declare -A allowed=(
     [numeric]="numeric"
+    [qt_text]="qt_text"
     [program_files]="program_files"
-    [controls]="controls numeric"
-    [frame]="frame numeric"
-    [temperature]="temperature frame controls numeric"
-    [time]="time frame controls numeric"
-    [rate_file]="rate_file bank_rates program_files frame numeric"
-    [bank_rates]="bank_rates program_files frame numeric"
-    [get_helper]="get_helper bank_rates program_files"
-    [currency]="currency rate_file bank_rates program_files frame controls numeric"
-    [app]="app temperature time currency rate_file bank_rates program_files frame controls numeric"
+    [controls]="controls numeric qt_text"
+    [frame]="frame numeric qt_text"
+    [temperature]="temperature frame controls numeric qt_text"
+    [time]="time frame controls numeric qt_text"
+    [rate_file]="rate_file program_files frame numeric qt_text"
+    [bank_rates]="bank_rates numeric qt_text"
+    [get_helper]="get_helper program_files"
+    [fetched_rates]="fetched_rates bank_rates get_helper rate_file program_files frame numeric qt_text"
+    [currency]="currency fetched_rates bank_rates rate_file program_files frame controls numeric qt_text"
+    [app]="app temperature time currency fetched_rates bank_rates rate_file program_files frame controls numeric qt_text"
 )
 
 status=0
@@ -42,6 +44,11 @@ done
 # Core at most: the rate's files and the helper rest on it.
 if grep -rnE '#include <Q(Gui|Widget|Network|Application|Process)' "$src/program_files"; then
     echo "program_files/ may use Qt Core alone" >&2
+    status=1
+fi
+# Only the helper loads Qt Network: the program starts without it and the libraries it brings.
+if grep -rnE '#include <QNetwork|#include <QSsl|#include <QtNetwork' "$src" | grep -v "^$src/get_helper/"; then
+    echo "only get_helper/ may use Qt Network" >&2
     status=1
 fi
 # The numeric core stays plain C++, so that it builds, fuzzes and benchmarks without Qt.

@@ -1,7 +1,7 @@
 #include "bank_rates/reader_parts.h"
 
-#include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "currency/currency_sentences.h"
 
-#include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 
 #include <QCoreApplication>
 

@@ -3,14 +3,14 @@
 #include "controls/text_lock.h"
 #include "currency/currency_sentences.h"
 #include "currency/rate_history_dialog.h"
+#include "currency/rate_keeping.h"
 #include "frame/error_message.h"
 #include "frame/placement.h"
 #include "frame/prompts.h"
-#include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_error.h"
+#include "qt_text/qt_text.h"
 #include "rate_file/bank_choice.h"
-#include "rate_file/rate_keeping.h"
 #include "rate_file/rate_store.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bank_rates/rate_fetch.h"
+#include "fetched_rates/rate_fetch.h"
 #include "rate_file/rate_origin.h"
 
 #include <QMainWindow>

@@ -9,7 +9,7 @@
 // the dialog stays usable, and choosing another day ends it; a failure is said in the dialog, with
 // Retry, and changes nothing. Closing the dialog ends any fetch.
 
-#include "bank_rates/rate_fetch.h"
+#include "fetched_rates/rate_fetch.h"
 
 #include <QDate>
 #include <QDialog>

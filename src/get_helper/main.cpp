@@ -7,8 +7,8 @@
 // It writes the answer to standard output in the form network_answer_bytes.h gives and exits 0;
 // with arguments it does not take, it writes nothing there and exits 2.
 
-#include "bank_rates/network_answer_bytes.h"
-#include "bank_rates/network_get.h"
+#include "get_helper/network_answer_bytes.h"
+#include "get_helper/network_get.h"
 #include "program_files/system_plugins.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // kept per user in a small file beside the file of the rate's origin: one line, "boi" or "ecb".
 // Only a user who has chosen has one. Paths are the system's own bytes.
 
-#include "bank_rates/rate_bank.h"
+#include "rate_file/rate_bank.h"
 
 #include <string>
 

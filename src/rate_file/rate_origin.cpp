@@ -1,8 +1,8 @@
 #include "rate_file/rate_origin.h"
 
-#include "frame/qt_text.h"
 #include "frame/shown_text.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 #include "rate_file/native_file.h"
 #include "rate_file/rate_format.h"
 

@@ -8,7 +8,7 @@
 // separated by single spaces: "boi 2026-12-11 3.672". The rate lets a reader tell when CC.ini has
 // since been changed by other means. Paths are the system's own bytes.
 
-#include "bank_rates/rate_bank.h"
+#include "rate_file/rate_bank.h"
 
 #include <QDate>
 #include <QString>

@@ -4,9 +4,9 @@
 #include "controls/text_lock.h"
 #include "frame/numeric_error_text.h"
 #include "frame/prompts.h"
-#include "frame/qt_text.h"
 #include "frame/window_frame.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 #include "temperature/temperature_conversion.h"
 
 #include <QButtonGroup>

@@ -2,8 +2,8 @@
 
 #include "controls/number_alignment.h"
 #include "frame/prompts.h"
-#include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 #include "time/time_breakdown.h"
 #include "time/time_sum.h"
 #include "time/time_text.h"

@@ -1,8 +1,8 @@
 #include "time/time_text.h"
 
 #include "frame/error_message.h"
-#include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 #include "time/time_breakdown.h"
 #include "time/time_units.h"
 

@@ -3,8 +3,8 @@
 // The history of history_series.h brought up to today, and the banks' answers that hold it, for
 // the tests that fetch it from a local server.
 
-#include "bank_rates/rate_bank.h"
 #include "history_series.h"
+#include "rate_file/rate_bank.h"
 
 #include "bank_files.h"
 #include "recorded_server.h"

@@ -3,12 +3,12 @@
 // caption cut, the Day field's arrow at its far end from its label; right to left, the dialog is
 // the mirror image of left to right, but for the time its chart draws from left to right.
 
-#include "bank_rates/network_get.h"
 #include "currency/day_field.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_dialog.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
+#include "get_helper/network_get.h"
 
 #include "history_answers.h"
 #include "rate_files.h"

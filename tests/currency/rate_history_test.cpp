@@ -5,7 +5,6 @@
 // neither Cancel nor any failure touches the rate in use. Tab reaches every control in every
 // state and language, and the dialog is never opened twice nor over a box.
 
-#include "bank_rates/network_get.h"
 #include "currency/day_field.h"
 #include "currency/form3.h"
 #include "currency/rate_chart.h"
@@ -13,6 +12,7 @@
 #include "currency/rate_history_sentences.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
+#include "get_helper/network_get.h"
 
 #include "bank_files.h"
 #include "fake_prompts.h"

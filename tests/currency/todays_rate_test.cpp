@@ -3,9 +3,9 @@
 // takes a rate, refused whole with one sentence that says what happened when anything is wrong,
 // and never in the way of the window or of the user's own rate.
 
-#include "bank_rates/network_get.h"
 #include "currency/form3.h"
 #include "frame/translations.h"
+#include "get_helper/network_get.h"
 
 #include "bank_files.h"
 #include "rate_files.h"

@@ -3,8 +3,8 @@
 // Rate History as the currency window opens it, asking a bank at an address the program never
 // uses: its fetch fails at once, and the dialog shows its failure with Retry.
 
-#include "bank_rates/network_get.h"
 #include "currency/rate_history_dialog.h"
+#include "get_helper/network_get.h"
 
 #include <QTest>
 

@@ -5,9 +5,9 @@
 // font measures: a right-to-left line or a broken join can be drawn wider than measured. CMake
 // runs it again at a desktop scale factor of 2.
 
+#include "currency/rate_keeping.h"
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
-#include "rate_file/rate_keeping.h"
 #include "rate_history_nowhere.h"
 #include "running_program.h"
 #include "time/time_breakdown.h"

@@ -6,7 +6,7 @@
 //   answered 200 0\n<body>
 //   no-connection 0 15\nwww.boi.org.il
 
-#include "bank_rates/network_get.h"
+#include "get_helper/network_get.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "rate_file/rate_keeping.h"
+#include "currency/rate_keeping.h"
 #include "rate_file/rate_store.h"
 
 #include "fake_prompts.h"

@@ -52,7 +52,7 @@ struct NetworkAnswer {
     QString where{}; // NoConnection, BrokenOff, Unverified: the host; RedirectRefused: the address
                      // refused;
                      // HelperFailed: the helper's path
-    QByteArray body{}; // Answered: the whole body of a 2xx answer
+    QByteArray body{};                        // Answered: the whole body of a 2xx answer
     HelperFault fault = HelperFault::Missing; // HelperFailed: why
 };
 

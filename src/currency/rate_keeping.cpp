@@ -1,9 +1,9 @@
-#include "rate_file/rate_keeping.h"
+#include "currency/rate_keeping.h"
 
 #include "frame/error_message.h"
 #include "frame/prompts.h"
-#include "frame/qt_text.h"
 #include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 #include "rate_file/rate_format.h"
 #include "rate_file/rate_store.h"
 

@@ -6,7 +6,7 @@
 // relative to the working folder. One that another user may have put in place or changed
 // (program_files/runnable_file.h) is not run, and the one run has "/" as its working folder.
 
-#include "bank_rates/network_get.h"
+#include "get_helper/network_get.h"
 
 #include <string>
 

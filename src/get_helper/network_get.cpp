@@ -1,4 +1,4 @@
-#include "bank_rates/network_get.h"
+#include "get_helper/network_get.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
-#include "bank_rates/fetch_problems.h"
+#include "fetched_rates/fetch_problems.h"
 
-#include "bank_rates/network_get.h"
 #include "frame/shown_text.h"
+#include "get_helper/network_get.h"
 
 #include <QCoreApplication>
 

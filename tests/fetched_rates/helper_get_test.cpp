@@ -3,8 +3,8 @@
 // started, fails, crashes, writes what is not an answer, or hangs ends the request with a failure
 // that says which, never with an answer; and the helper takes nothing but a web address.
 
-#include "bank_rates/fetch_problems.h"
-#include "bank_rates/helper_get.h"
+#include "fetched_rates/fetch_problems.h"
+#include "fetched_rates/helper_get.h"
 
 #include "recorded_server.h"
 

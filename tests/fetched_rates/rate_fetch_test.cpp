@@ -3,8 +3,8 @@
 // Bank's 90-day file cut to it; failures said as one sentence about the rates; and nothing
 // arrives once a fetch is cancelled or the fetch is gone.
 
-#include "bank_rates/network_get.h"
-#include "bank_rates/rate_fetch.h"
+#include "fetched_rates/rate_fetch.h"
+#include "get_helper/network_get.h"
 
 #include "bank_files.h"
 #include "recorded_server.h"

@@ -1,9 +1,9 @@
-#include "bank_rates/rate_fetch.h"
+#include "fetched_rates/rate_fetch.h"
 
 #include "bank_rates/boi_reader.h"
 #include "bank_rates/ecb_reader.h"
-#include "bank_rates/fetch_problems.h"
-#include "bank_rates/network_get.h"
+#include "fetched_rates/fetch_problems.h"
+#include "get_helper/network_get.h"
 
 #include <QUrlQuery>
 

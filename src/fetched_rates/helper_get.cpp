@@ -1,6 +1,6 @@
-#include "bank_rates/helper_get.h"
+#include "fetched_rates/helper_get.h"
 
-#include "bank_rates/network_answer_bytes.h"
+#include "get_helper/network_answer_bytes.h"
 #include "program_files/program_place.h"
 #include "program_files/runnable_file.h"
 

@@ -1,4 +1,4 @@
-#include "bank_rates/network_answer_bytes.h"
+#include "get_helper/network_answer_bytes.h"
 
 #include <array>
 #include <utility>

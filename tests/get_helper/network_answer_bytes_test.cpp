@@ -1,7 +1,7 @@
 // The answer the helper hands the program: every outcome comes back as it went, and bytes that
 // stray from the form in any way are refused rather than half read.
 
-#include "bank_rates/network_answer_bytes.h"
+#include "get_helper/network_answer_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // the one network_get.h describes, made by the program's helper (helper_get.h); the answer is read
 // by the bank's reader.
 
-#include "bank_rates/helper_get.h"
-#include "bank_rates/rate_bank.h"
 #include "bank_rates/rate_reading.h"
+#include "fetched_rates/helper_get.h"
+#include "rate_file/rate_bank.h"
 
 #include <QDate>
 #include <QObject>
