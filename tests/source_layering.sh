@@ -10,17 +10,18 @@ src=${1:?usage: source_layering.sh SRC_DIR}
 declare -A allowed=(
     [numeric]="numeric"
     [qt_text]="qt_text"
+    [currencies]="currencies"
     [program_files]="program_files"
     [controls]="controls numeric qt_text"
     [frame]="frame numeric qt_text"
     [temperature]="temperature frame controls numeric qt_text"
     [time]="time frame controls numeric qt_text"
-    [rate_file]="rate_file program_files frame numeric qt_text"
-    [bank_rates]="bank_rates numeric qt_text"
+    [rate_file]="rate_file program_files frame numeric qt_text currencies"
+    [bank_rates]="bank_rates numeric qt_text currencies"
     [get_helper]="get_helper program_files"
-    [fetched_rates]="fetched_rates bank_rates get_helper rate_file program_files frame numeric qt_text"
-    [currency]="currency fetched_rates bank_rates rate_file program_files frame controls numeric qt_text"
-    [app]="app temperature time currency fetched_rates bank_rates rate_file program_files frame controls numeric qt_text"
+    [fetched_rates]="fetched_rates bank_rates get_helper rate_file program_files frame numeric qt_text currencies"
+    [currency]="currency fetched_rates bank_rates rate_file program_files frame controls numeric qt_text currencies"
+    [app]="app temperature time currency fetched_rates bank_rates rate_file program_files frame controls numeric qt_text currencies"
 )
 
 status=0
@@ -51,9 +52,10 @@ if grep -rnE '#include <QNetwork|#include <QSsl|#include <QtNetwork' "$src" | gr
     echo "only get_helper/ may use Qt Network" >&2
     status=1
 fi
-# The numeric core stays plain C++, so that it builds, fuzzes and benchmarks without Qt.
-if grep -rnE '#include <Q' "$src/numeric"; then
-    echo "numeric/ must not use Qt" >&2
+# The numeric core and the list of currencies stay plain C++, so that they build, fuzz and
+# benchmark without Qt.
+if grep -rnE '#include <Q' "$src/numeric" "$src/currencies"; then
+    echo "numeric/ and currencies/ must not use Qt" >&2
     status=1
 fi
 exit $status
