@@ -174,24 +174,28 @@ wait_currency_window_unasked() {
     fail "no window titled 'Currency Converter' appeared"
 }
 
-# Waits until no window with this title is on screen.
-wait_window_gone() {
-    local title=$1 i
+# Runs the command given until it succeeds, for up to 15 seconds; true when it did.
+poll() {
+    local i
     for i in $(seq 1 150); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        "$@" && return 0
         sleep 0.1
     done
-    fail "window '$title' is still on screen"
+    return 1
 }
+
+window_not_shown() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# Waits until no window with this title is on screen.
+wait_window_gone() {
+    poll window_not_shown "$1" || fail "window '$1' is still on screen"
+}
+
+file_holds() { [ "$(cat "$1" 2>/dev/null)" = "$2" ]; }
 
 # Waits until the file holds exactly this text, as a save by the program leaves it.
 wait_file_holds() {
-    local file=$1 want=$2 i
-    for i in $(seq 1 150); do
-        [ "$(cat "$file" 2>/dev/null)" = "$want" ] && return 0
-        sleep 0.1
-    done
-    fail "$file holds '$(cat "$file" 2>&1)', expected '$want'"
+    poll file_holds "$1" "$2" || fail "$1 holds '$(cat "$1" 2>&1)', expected '$2'"
 }
 
 # Waits until the program has ended and sets APP_STATUS to its exit status.
@@ -269,14 +273,12 @@ window_count() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
+window_count_is() { [ "$(window_count "$1")" = "$2" ]; }
+
 # Waits until exactly this many windows with this title are on screen.
 wait_window_count() {
-    local title=$1 want=$2 i
-    for i in $(seq 1 150); do
-        [ "$(window_count "$title")" = "$want" ] && return 0
-        sleep 0.1
-    done
-    fail "$(window_count "$title") windows titled '$title', expected $want"
+    poll window_count_is "$1" "$2" ||
+        fail "$(window_count "$1") windows titled '$1', expected $2"
 }
 
 # Starts the program and switches it to the time window with its View shortcut.
