@@ -84,9 +84,10 @@ TEST(ReadEcbRates, ReadsTheCurrencyAskedForAgainstTheShekel) {
         {"USD", Days{{wednesday, 3.611111f}, {thursday, 3.611111f}, {friday, 3.657841f}}},
         {"EUR", Days{{wednesday, 3.9f}, {thursday, 3.9f}, {friday, 3.9512f}}},
         {"CHF", Days{{wednesday, 4.148936f}, {thursday, 4.148936f}, {friday, 4.20251f}}},
-        // Missing on Wednesday only, and on every day.
+        // Missing on Wednesday only: read from Thursday on below.
         {"JPY", std::nullopt},
         {"GBP", std::nullopt},
+        // Missing on every day.
         {"SEK", std::nullopt},
         // Never published by the bank.
         {"JOD", std::nullopt},
