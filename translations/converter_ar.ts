@@ -778,11 +778,6 @@
         <translation>ال&amp;عملة</translation>
     </message>
     <message>
-        <source>The European Central Bank publishes no rate of %1: choose the Bank of Israel under Options &gt; Rate Source.</source>
-        <extracomment>%1 is the currency&apos;s name, as &quot;Jordanian dinar (JOD)&quot;.</extracomment>
-        <translation>لا ينشر البنك المركزي الأوروبي سعرًا لـ%1: اختر بنك إسرائيل من خيارات &gt; مصدر السعر.</translation>
-    </message>
-    <message>
         <source>There is no rate of %1 yet: set one with Change or Today&apos;s Rate first.</source>
         <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
         <translation>لا يوجد سعر لـ%1 بعد: حدِّد سعرًا أولًا بالزر «تغيير» أو «سعر اليوم».</translation>

@@ -778,11 +778,6 @@
         <translation>מ&amp;טבע</translation>
     </message>
     <message>
-        <source>The European Central Bank publishes no rate of %1: choose the Bank of Israel under Options &gt; Rate Source.</source>
-        <extracomment>%1 is the currency&apos;s name, as &quot;Jordanian dinar (JOD)&quot;.</extracomment>
-        <translation>הבנק המרכזי האירופי אינו מפרסם שער של %1: יש לבחור בבנק ישראל בתפריט אפשרויות &gt; מקור השער.</translation>
-    </message>
-    <message>
         <source>There is no rate of %1 yet: set one with Change or Today&apos;s Rate first.</source>
         <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
         <translation>אין עדיין שער ל־%1: יש לקבוע קודם שער בלחצן &quot;שינוי&quot; או &quot;שער היום&quot;.</translation>

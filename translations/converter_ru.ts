@@ -778,11 +778,6 @@
         <translation>&amp;Валюта</translation>
     </message>
     <message>
-        <source>The European Central Bank publishes no rate of %1: choose the Bank of Israel under Options &gt; Rate Source.</source>
-        <extracomment>%1 is the currency&apos;s name, as &quot;Jordanian dinar (JOD)&quot;.</extracomment>
-        <translation>Европейский центральный банк не публикует курс %1: выберите Банк Израиля в меню Параметры &gt; Источник курса.</translation>
-    </message>
-    <message>
         <source>There is no rate of %1 yet: set one with Change or Today&apos;s Rate first.</source>
         <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
         <translation>Для %1 курс ещё не задан: сначала задайте его кнопкой «Изменить» или «Курс на сегодня».</translation>

@@ -319,21 +319,7 @@ void Form3::stopFetching() {
     }
 }
 
-// Whether the bank chosen publishes a rate of the currency chosen; a box says it when not.
-bool Form3::bankPublishes() {
-    if (m_bank != RateBank::EuropeanCentralBank || m_currency.publishedByEcb)
-        return true;
-    ShowError(m_prompts, *this,
-              //: %1 is the currency's name, as "Jordanian dinar (JOD)".
-              tr("The European Central Bank publishes no rate of %1: choose the Bank of Israel "
-                 "under Options > Rate Source.")
-                  .arg(CurrencyName(m_currency)));
-    return false;
-}
-
 void Form3::mnuTR_Click() {
-    if (!bankPublishes())
-        return;
     if (!m_fetch) {
         m_fetch = new RateFetch(m_addresses, this);
         connect(m_fetch, &RateFetch::fetched, this, &Form3::rateFetched);
@@ -342,7 +328,7 @@ void Form3::mnuTR_Click() {
     // A second press cannot start a second request: the command is disabled, and a fetch that
     // runs ignores start().
     setFetching(true);
-    m_fetch->fetchLatest(m_bank);
+    m_fetch->fetchLatest(m_bank, m_currency);
 }
 
 // Reached again past the dialog's modality (a screen reader, voice control), the command raises
@@ -358,9 +344,7 @@ void Form3::mnuRH_Click() {
             m_history->activateWindow();
             return;
         }
-        if (!bankPublishes())
-            return;
-        m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
+        m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this, m_currency);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
         // The window's own Help > Keyboard Shortcuts, which the dialog's F1 stands in for.

@@ -71,7 +71,6 @@ private:
     void chooseCurrency(const Currency& currency);
     void loadRateOf(const Currency& currency);
     bool isDollar() const { return m_currency.code == UsDollar().code; }
-    bool bankPublishes();
     void stopFetching();
     void createHistoryCommand();
     void showRate();

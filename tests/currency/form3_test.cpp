@@ -421,20 +421,19 @@ void Form3Test::asksForTheFirstRateOfACurrency() {
     QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
 }
 
+// The European Central Bank is not asked for a rate it does not publish, and the rate stays.
 void Form3Test::saysTheBankPublishesNoRateOfTheCurrency() {
     writeFile(besideRate("rate-bank.txt"), "ecb\n");
     writeFile(besideRate("rate-currency.txt"), "JOD\n");
     writeFile(besideRate("rates.txt"), "JOD 5.1 typed\n");
     open("4.21|");
-    for (const char* command : {"mnuTR", "mnuRH"}) {
-        control<QAction>(*m_window, command)->trigger();
-        QTRY_COMPARE(m_prompts->messages.size(), command[3] == 'T' ? 1 : 2);
-        QCOMPARE(m_prompts->messages.last().text,
-                 QStringLiteral("Error!\r\n\r\nThe European Central Bank publishes no rate of "
-                                "Jordanian dinar (JOD): choose the Bank of Israel under Options > "
-                                "Rate Source."));
-    }
+    control<QAction>(*m_window, "mnuTR")->trigger();
+    QTRY_COMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(m_prompts->messages[0].text,
+             QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: the European Central "
+                            "Bank publishes no rate for JOD, but the Bank of Israel does."));
     QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 JOD = 5.1 ₪Nis"));
+    QCOMPARE(fileBytes(besideRate("rates.txt")), QByteArray("JOD 5.1 typed\n"));
     QVERIFY(control<QPushButton>(*m_window, "Command3")->isEnabled());
 }
 

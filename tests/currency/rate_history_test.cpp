@@ -83,6 +83,8 @@ private slots:
     void behindABoxItWaitsForTheBox();
     void useThisRateTakesItAsChangeDoes_data();
     void useThisRateTakesItAsChangeDoes();
+    void useThisRateGivesTheEuroItsRate_data();
+    void useThisRateGivesTheEuroItsRate();
     void aDayBeingTypedIsTakenBeforeItsRateIsUsed();
     void f1GivesTheWindowsListOfKeys();
     void cancelChangesNothing();
@@ -717,6 +719,45 @@ void RateHistoryTest::useThisRateTakesItAsChangeDoes() {
     QCOMPARE(caption()->toolTip(), origin.arg(shownDay(day)));
     QCOMPARE(caption()->accessibleDescription(), origin.arg(shownDay(day)));
     QCOMPARE(m_server->requests.size(), 1);
+}
+
+void RateHistoryTest::useThisRateGivesTheEuroItsRate_data() {
+    useThisRateTakesItAsChangeDoes_data();
+}
+
+// The euro's rates, asked for by its series, and the one used kept beside the other currencies'
+// rates; CC.ini and its origin stay the dollar's.
+void RateHistoryTest::useThisRateGivesTheEuroItsRate() {
+    QFETCH(RateBank, bank);
+    QFETCH(QString, origin);
+    QFETCH(QByteArray, word);
+    const RateSeries rates = recentRates();
+    QByteArray reply = answerOf(bank, rates);
+    // The European Central Bank's shekels for a euro are its ILS rates themselves.
+    if (bank == RateBank::BankOfIsrael)
+        reply.replace("RER_USD_ILS", "RER_EUR_ILS");
+    m_server->reply = reply;
+    writeFile(m_dir->filePath(QStringLiteral("rate-currency.txt")), "EUR\n");
+    const QString kept = m_dir->filePath(QStringLiteral("rates.txt"));
+    writeFile(kept, "EUR 3.9 typed\n");
+    open(bank);
+    openHistory();
+    waitUntilFetched();
+
+    QTest::keyClick(chart(), Qt::Key_Left);
+    QTest::keyClick(chart(), Qt::Key_Left);
+    QTest::keyClick(chart(), Qt::Key_Return);
+    QTRY_VERIFY(m_dialog.isNull());
+
+    const QDate day = rates[7].day;
+    QCOMPARE(caption()->text(), QStringLiteral("Current currency: 1 €EUR = 3.65 \u20AANis"));
+    QCOMPARE(fileBytes(kept), "EUR 3.65 " + word + ' ' + isoDay(day).c_str() + '\n');
+    QCOMPARE(caption()->toolTip(), origin.arg(shownDay(day)));
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+    QVERIFY(!QFile::exists(originPath()));
+    QCOMPARE(m_server->requests.size(), 1);
+    if (bank == RateBank::BankOfIsrael)
+        QVERIFY(m_server->requests[0].startsWith("GET /rates/RER_EUR_ILS?format=csv&"));
 }
 
 // Use This Rate pressed with a day typed and not yet entered, as a screen reader or the button's
