@@ -535,11 +535,11 @@
     </message>
     <message>
         <source>£GBP to ₪Nis</source>
-        <translation>ליש״ט (£) לשקל (₪)</translation>
+        <translation>ליש״ט לשקל (₪)</translation>
     </message>
     <message>
         <source>₪Nis to £GBP</source>
-        <translation>שקל (₪) לליש״ט (£)</translation>
+        <translation>שקל (₪) לליש״ט</translation>
     </message>
     <message>
         <source>Pounds sterling to new shekels</source>
