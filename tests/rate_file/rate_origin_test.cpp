@@ -44,7 +44,6 @@ private slots:
     void keepsTheOtherCurrenciesRates();
     void readsTheChoiceStrictly_data();
     void readsTheChoiceStrictly();
-    void believesNoOtherUsersFileOrLink();
 
 private:
     std::string path(const char* name) const { return (m_dir->path() + '/' + name).toStdString(); }
@@ -188,7 +187,8 @@ void RateOriginTest::keepsTheBankChosen() {
     }
 }
 
-// Left beside a copy of the program in a folder that others can write, as /tmp is.
+// Left beside a copy of the program in a folder that others can write, as /tmp is: another
+// user's file, or a link of another user's to a file of one's own.
 void RateOriginTest::believesNoOtherUsersFile() {
     if (geteuid() != 0)
         QSKIP("only root may give a file to another user");
@@ -197,11 +197,21 @@ void RateOriginTest::believesNoOtherUsersFile() {
         QSKIP("this system has no user nobody");
     write("rate-source.txt", "ecb 2026-12-11 3.611111\n");
     write("rate-bank.txt", "ecb\n");
-    for (const char* name : {"rate-source.txt", "rate-bank.txt"})
-        QCOMPARE(chown(path(name).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    write("rate-currency.txt", "EUR\n");
+    write("mine.txt", "EUR 4.0783 typed\n");
+    QCOMPARE(symlink(path("mine.txt").c_str(), path("rates.txt").c_str()), 0);
+    QCOMPARE(ReadKeptRates(path("rates.txt"), kToday).size(), 1u);
+    for (const char* name : {"rate-source.txt", "rate-bank.txt", "rate-currency.txt", "rates.txt"})
+        QCOMPARE(lchown(path(name).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
 
     QVERIFY(!ReadRateOrigin(path("rate-source.txt")));
     QCOMPARE(ReadBankChoice(path("rate-bank.txt")), RateBank::BankOfIsrael);
+    QCOMPARE(QString::fromLatin1(ReadCurrencyChoice(path("rate-currency.txt")).code),
+             QStringLiteral("USD"));
+    QVERIFY(ReadKeptRates(path("rates.txt"), kToday).empty());
+    // The link is not followed to write either: the file it points at stays as it was.
+    QVERIFY(!KeepRate(path("rates.txt"), "GBP", {4.9f, std::nullopt, {}}));
+    QCOMPARE(read("mine.txt"), QByteArray("EUR 4.0783 typed\n"));
 }
 
 // Each row: the file, then what it gives, one "code rate origin day" line for each rate read.
@@ -308,31 +318,6 @@ void RateOriginTest::readsTheChoiceStrictly() {
     QCOMPARE(QString::fromLatin1(ReadCurrencyChoice(choice).code), chosen);
     QVERIFY(WriteCurrencyChoice(choice, *CurrencyOf("CHF")));
     QCOMPARE(read("rate-currency.txt"), QByteArray("CHF\n"));
-}
-
-// Left beside a copy of the program in a folder that others can write, as /tmp is: another
-// user's file, or a link of another user's to a file of one's own.
-void RateOriginTest::believesNoOtherUsersFileOrLink() {
-    if (geteuid() != 0)
-        QSKIP("only root may give a file to another user");
-    const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr)
-        QSKIP("this system has no user nobody");
-    write("mine.txt", "EUR 4.0783 typed\n");
-    write("rate-currency.txt", "EUR\n");
-    QCOMPARE(QString::fromLatin1(ReadCurrencyChoice(path("rate-currency.txt")).code),
-             QStringLiteral("EUR"));
-    QCOMPARE(symlink(path("mine.txt").c_str(), path("rates.txt").c_str()), 0);
-    QCOMPARE(ReadKeptRates(path("rates.txt"), kToday).size(), 1u);
-    QCOMPARE(lchown(path("rates.txt").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    QCOMPARE(chown(path("rate-currency.txt").c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-
-    QVERIFY(ReadKeptRates(path("rates.txt"), kToday).empty());
-    QCOMPARE(QString::fromLatin1(ReadCurrencyChoice(path("rate-currency.txt")).code),
-             QStringLiteral("USD"));
-    // Its link is not followed to write either: the file it points at stays as it was.
-    QVERIFY(!KeepRate(path("rates.txt"), "GBP", {4.9f, std::nullopt, {}}));
-    QCOMPARE(read("mine.txt"), QByteArray("EUR 4.0783 typed\n"));
 }
 
 QTEST_GUILESS_MAIN(RateOriginTest)
