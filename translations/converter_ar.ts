@@ -81,26 +81,146 @@
     </message>
 </context>
 <context>
+    <name>CurrencyNames</name>
+    <message>
+        <source>US dollar (USD)</source>
+        <translation>الدولار الأمريكي (USD)</translation>
+    </message>
+    <message>
+        <source>$USD</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>Euro (EUR)</source>
+        <translation>اليورو (EUR)</translation>
+    </message>
+    <message>
+        <source>€EUR</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Pound sterling (GBP)</source>
+        <translation>الجنيه الإسترليني (GBP)</translation>
+    </message>
+    <message>
+        <source>£GBP</source>
+        <translation>£</translation>
+    </message>
+    <message>
+        <source>Japanese yen (JPY)</source>
+        <translation>الين الياباني (JPY)</translation>
+    </message>
+    <message>
+        <source>¥JPY</source>
+        <translation>¥</translation>
+    </message>
+    <message>
+        <source>Swiss franc (CHF)</source>
+        <translation>الفرنك السويسري (CHF)</translation>
+    </message>
+    <message>
+        <source>CHF</source>
+        <translation>‏‪CHF‬‏</translation>
+    </message>
+    <message>
+        <source>Australian dollar (AUD)</source>
+        <translation>الدولار الأسترالي (AUD)</translation>
+    </message>
+    <message>
+        <source>$AUD</source>
+        <translation>‏‪AUD‬‏</translation>
+    </message>
+    <message>
+        <source>Canadian dollar (CAD)</source>
+        <translation>الدولار الكندي (CAD)</translation>
+    </message>
+    <message>
+        <source>$CAD</source>
+        <translation>‏‪CAD‬‏</translation>
+    </message>
+    <message>
+        <source>Danish krone (DKK)</source>
+        <translation>الكرونة الدنماركية (DKK)</translation>
+    </message>
+    <message>
+        <source>DKK</source>
+        <translation>‏‪DKK‬‏</translation>
+    </message>
+    <message>
+        <source>Norwegian krone (NOK)</source>
+        <translation>الكرونة النرويجية (NOK)</translation>
+    </message>
+    <message>
+        <source>NOK</source>
+        <translation>‏‪NOK‬‏</translation>
+    </message>
+    <message>
+        <source>Swedish krona (SEK)</source>
+        <translation>الكرونة السويدية (SEK)</translation>
+    </message>
+    <message>
+        <source>SEK</source>
+        <translation>‏‪SEK‬‏</translation>
+    </message>
+    <message>
+        <source>South African rand (ZAR)</source>
+        <translation>الراند الجنوب أفريقي (ZAR)</translation>
+    </message>
+    <message>
+        <source>ZAR</source>
+        <translation>‏‪ZAR‬‏</translation>
+    </message>
+    <message>
+        <source>Jordanian dinar (JOD)</source>
+        <translation>الدينار الأردني (JOD)</translation>
+    </message>
+    <message>
+        <source>JOD</source>
+        <translation>‏‪JOD‬‏</translation>
+    </message>
+    <message>
+        <source>Egyptian pound (EGP)</source>
+        <translation>الجنيه المصري (EGP)</translation>
+    </message>
+    <message>
+        <source>EGP</source>
+        <translation>‏‪EGP‬‏</translation>
+    </message>
+    <message>
+        <source>Lebanese pound (LBP)</source>
+        <translation>الليرة اللبنانية (LBP)</translation>
+    </message>
+    <message>
+        <source>LBP</source>
+        <translation>‏‪LBP‬‏</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyText</name>
-    <message>
-        <source>Current currency: 1 $USD = %1 ₪Nis</source>
-        <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>سعر الصرف الحالي: ‏‪1‬‏&#xa0;$ = ‏‪%1‬‏&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>Converted value: %1 $USD = %2 ₪Nis</source>
-        <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>نتيجة التحويل: ‏‪%1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>Converted value: %1 Nis = %2 $USD</source>
-        <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>نتيجة التحويل: ‏‪%1‬‏&#xa0;₪ = ‏‪%2‬‏&#xa0;$</translation>
-    </message>
     <message>
         <source>1,000</source>
         <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
         <translation>1,000</translation>
+    </message>
+    <message>
+        <source>Current currency: 1 %2 = %1 ₪Nis</source>
+        <extracomment>%1 is the number of new shekels that one unit of the currency buys; %2 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>سعر الصرف الحالي: ‏‪1‬‏&#xa0;%2 = ‏‪%1‬‏&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Current currency: no rate of %1 yet</source>
+        <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
+        <translation>سعر الصرف الحالي: لا يوجد سعر لـ%1 بعد</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 %3 = %2 ₪Nis</source>
+        <extracomment>%1 is the amount of the currency as typed, %2 the new shekels it comes to, %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>نتيجة التحويل: ‏‪%1‬‏&#xa0;%3 = ‏‪%2‬‏&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 Nis = %2 %3</source>
+        <extracomment>%1 is the amount of new shekels as typed, %2 the amount of the currency it comes to, %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>نتيجة التحويل: ‏‪%1‬‏&#xa0;₪ = ‏‪%2‬‏&#xa0;%3</translation>
     </message>
 </context>
 <context>
@@ -392,6 +512,275 @@
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
         <translation>يعرض أسعار آخر 90 يومًا ويتيح اعتماد سعر أي يوم</translation>
+    </message>
+    <message>
+        <source>€EUR to ₪Nis</source>
+        <translation>يورو (€) إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to €EUR</source>
+        <translation>شيكل (₪) إلى يورو (€)</translation>
+    </message>
+    <message>
+        <source>Euros to new shekels</source>
+        <translation>من اليورو إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to euros</source>
+        <translation>من الشيكل الجديد إلى اليورو</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one euro</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي اليورو الواحد</translation>
+    </message>
+    <message>
+        <source>£GBP to ₪Nis</source>
+        <translation>جنيه (£) إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to £GBP</source>
+        <translation>شيكل (₪) إلى جنيه (£)</translation>
+    </message>
+    <message>
+        <source>Pounds sterling to new shekels</source>
+        <translation>من الجنيه الإسترليني إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to pounds sterling</source>
+        <translation>من الشيكل الجديد إلى الجنيه الإسترليني</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one pound sterling</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الجنيه الإسترليني الواحد</translation>
+    </message>
+    <message>
+        <source>¥JPY to ₪Nis</source>
+        <translation>ين (¥) إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to ¥JPY</source>
+        <translation>شيكل (₪) إلى ين (¥)</translation>
+    </message>
+    <message>
+        <source>Japanese yen to new shekels</source>
+        <translation>من الين الياباني إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Japanese yen</source>
+        <translation>من الشيكل الجديد إلى الين الياباني</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Japanese yen</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الين الياباني الواحد</translation>
+    </message>
+    <message>
+        <source>CHF to ₪Nis</source>
+        <translation>‏‪CHF‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to CHF</source>
+        <translation>شيكل (₪) إلى ‏‪CHF‬‏</translation>
+    </message>
+    <message>
+        <source>Swiss francs to new shekels</source>
+        <translation>من الفرنك السويسري إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Swiss francs</source>
+        <translation>من الشيكل الجديد إلى الفرنك السويسري</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Swiss franc</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الفرنك السويسري الواحد</translation>
+    </message>
+    <message>
+        <source>$AUD to ₪Nis</source>
+        <translation>‏‪AUD‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $AUD</source>
+        <translation>شيكل (₪) إلى ‏‪AUD‬‏</translation>
+    </message>
+    <message>
+        <source>Australian dollars to new shekels</source>
+        <translation>من الدولار الأسترالي إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Australian dollars</source>
+        <translation>من الشيكل الجديد إلى الدولار الأسترالي</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Australian dollar</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الدولار الأسترالي الواحد</translation>
+    </message>
+    <message>
+        <source>$CAD to ₪Nis</source>
+        <translation>‏‪CAD‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $CAD</source>
+        <translation>شيكل (₪) إلى ‏‪CAD‬‏</translation>
+    </message>
+    <message>
+        <source>Canadian dollars to new shekels</source>
+        <translation>من الدولار الكندي إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Canadian dollars</source>
+        <translation>من الشيكل الجديد إلى الدولار الكندي</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Canadian dollar</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الدولار الكندي الواحد</translation>
+    </message>
+    <message>
+        <source>DKK to ₪Nis</source>
+        <translation>‏‪DKK‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to DKK</source>
+        <translation>شيكل (₪) إلى ‏‪DKK‬‏</translation>
+    </message>
+    <message>
+        <source>Danish kroner to new shekels</source>
+        <translation>من الكرونة الدنماركية إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Danish kroner</source>
+        <translation>من الشيكل الجديد إلى الكرونة الدنماركية</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Danish krone</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الكرونة الدنماركية الواحدة</translation>
+    </message>
+    <message>
+        <source>NOK to ₪Nis</source>
+        <translation>‏‪NOK‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to NOK</source>
+        <translation>شيكل (₪) إلى ‏‪NOK‬‏</translation>
+    </message>
+    <message>
+        <source>Norwegian kroner to new shekels</source>
+        <translation>من الكرونة النرويجية إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Norwegian kroner</source>
+        <translation>من الشيكل الجديد إلى الكرونة النرويجية</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Norwegian krone</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الكرونة النرويجية الواحدة</translation>
+    </message>
+    <message>
+        <source>SEK to ₪Nis</source>
+        <translation>‏‪SEK‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to SEK</source>
+        <translation>شيكل (₪) إلى ‏‪SEK‬‏</translation>
+    </message>
+    <message>
+        <source>Swedish kronor to new shekels</source>
+        <translation>من الكرونة السويدية إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Swedish kronor</source>
+        <translation>من الشيكل الجديد إلى الكرونة السويدية</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Swedish krona</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الكرونة السويدية الواحدة</translation>
+    </message>
+    <message>
+        <source>ZAR to ₪Nis</source>
+        <translation>‏‪ZAR‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to ZAR</source>
+        <translation>شيكل (₪) إلى ‏‪ZAR‬‏</translation>
+    </message>
+    <message>
+        <source>South African rand to new shekels</source>
+        <translation>من الراند الجنوب أفريقي إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to South African rand</source>
+        <translation>من الشيكل الجديد إلى الراند الجنوب أفريقي</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one South African rand</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الراند الجنوب أفريقي الواحد</translation>
+    </message>
+    <message>
+        <source>JOD to ₪Nis</source>
+        <translation>‏‪JOD‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to JOD</source>
+        <translation>شيكل (₪) إلى ‏‪JOD‬‏</translation>
+    </message>
+    <message>
+        <source>Jordanian dinars to new shekels</source>
+        <translation>من الدينار الأردني إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Jordanian dinars</source>
+        <translation>من الشيكل الجديد إلى الدينار الأردني</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Jordanian dinar</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الدينار الأردني الواحد</translation>
+    </message>
+    <message>
+        <source>EGP to ₪Nis</source>
+        <translation>‏‪EGP‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to EGP</source>
+        <translation>شيكل (₪) إلى ‏‪EGP‬‏</translation>
+    </message>
+    <message>
+        <source>Egyptian pounds to new shekels</source>
+        <translation>من الجنيه المصري إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Egyptian pounds</source>
+        <translation>من الشيكل الجديد إلى الجنيه المصري</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Egyptian pound</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الجنيه المصري الواحد</translation>
+    </message>
+    <message>
+        <source>LBP to ₪Nis</source>
+        <translation>‏‪LBP‬‏ إلى شيكل (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to LBP</source>
+        <translation>شيكل (₪) إلى ‏‪LBP‬‏</translation>
+    </message>
+    <message>
+        <source>Lebanese pounds to new shekels</source>
+        <translation>من الليرة اللبنانية إلى الشيكل الجديد</translation>
+    </message>
+    <message>
+        <source>New shekels to Lebanese pounds</source>
+        <translation>من الشيكل الجديد إلى الليرة اللبنانية</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Lebanese pound</source>
+        <translation>يطلب سعر صرف جديدًا: كم شيكلًا جديدًا يساوي الليرة اللبنانية الواحدة</translation>
+    </message>
+    <message>
+        <source>&amp;Currency</source>
+        <translation>ال&amp;عملة</translation>
+    </message>
+    <message>
+        <source>There is no rate of %1 yet: set one with Change or Today&apos;s Rate first.</source>
+        <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
+        <translation>لا يوجد سعر لـ%1 بعد: حدِّد سعرًا أولًا بالزر «تغيير» أو «سعر اليوم».</translation>
     </message>
 </context>
 <context>

@@ -81,26 +81,146 @@
     </message>
 </context>
 <context>
+    <name>CurrencyNames</name>
+    <message>
+        <source>US dollar (USD)</source>
+        <translation>דולר אמריקאי (USD)</translation>
+    </message>
+    <message>
+        <source>$USD</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>Euro (EUR)</source>
+        <translation>אירו (EUR)</translation>
+    </message>
+    <message>
+        <source>€EUR</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Pound sterling (GBP)</source>
+        <translation>לירה שטרלינג (GBP)</translation>
+    </message>
+    <message>
+        <source>£GBP</source>
+        <translation>£</translation>
+    </message>
+    <message>
+        <source>Japanese yen (JPY)</source>
+        <translation>ין יפני (JPY)</translation>
+    </message>
+    <message>
+        <source>¥JPY</source>
+        <translation>¥</translation>
+    </message>
+    <message>
+        <source>Swiss franc (CHF)</source>
+        <translation>פרנק שווייצרי (CHF)</translation>
+    </message>
+    <message>
+        <source>CHF</source>
+        <translation>‏‪CHF‬‏</translation>
+    </message>
+    <message>
+        <source>Australian dollar (AUD)</source>
+        <translation>דולר אוסטרלי (AUD)</translation>
+    </message>
+    <message>
+        <source>$AUD</source>
+        <translation>‏‪AUD‬‏</translation>
+    </message>
+    <message>
+        <source>Canadian dollar (CAD)</source>
+        <translation>דולר קנדי (CAD)</translation>
+    </message>
+    <message>
+        <source>$CAD</source>
+        <translation>‏‪CAD‬‏</translation>
+    </message>
+    <message>
+        <source>Danish krone (DKK)</source>
+        <translation>כתר דני (DKK)</translation>
+    </message>
+    <message>
+        <source>DKK</source>
+        <translation>‏‪DKK‬‏</translation>
+    </message>
+    <message>
+        <source>Norwegian krone (NOK)</source>
+        <translation>כתר נורווגי (NOK)</translation>
+    </message>
+    <message>
+        <source>NOK</source>
+        <translation>‏‪NOK‬‏</translation>
+    </message>
+    <message>
+        <source>Swedish krona (SEK)</source>
+        <translation>כתר שוודי (SEK)</translation>
+    </message>
+    <message>
+        <source>SEK</source>
+        <translation>‏‪SEK‬‏</translation>
+    </message>
+    <message>
+        <source>South African rand (ZAR)</source>
+        <translation>ראנד דרום אפריקאי (ZAR)</translation>
+    </message>
+    <message>
+        <source>ZAR</source>
+        <translation>‏‪ZAR‬‏</translation>
+    </message>
+    <message>
+        <source>Jordanian dinar (JOD)</source>
+        <translation>דינר ירדני (JOD)</translation>
+    </message>
+    <message>
+        <source>JOD</source>
+        <translation>‏‪JOD‬‏</translation>
+    </message>
+    <message>
+        <source>Egyptian pound (EGP)</source>
+        <translation>לירה מצרית (EGP)</translation>
+    </message>
+    <message>
+        <source>EGP</source>
+        <translation>‏‪EGP‬‏</translation>
+    </message>
+    <message>
+        <source>Lebanese pound (LBP)</source>
+        <translation>לירה לבנונית (LBP)</translation>
+    </message>
+    <message>
+        <source>LBP</source>
+        <translation>‏‪LBP‬‏</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyText</name>
-    <message>
-        <source>Current currency: 1 $USD = %1 ₪Nis</source>
-        <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>השער הנוכחי: ‏‪1‬‏&#xa0;$ = ‏‪%1‬‏&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>Converted value: %1 $USD = %2 ₪Nis</source>
-        <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>תוצאת ההמרה: ‏‪%1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>Converted value: %1 Nis = %2 $USD</source>
-        <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>תוצאת ההמרה: ‏‪%1‬‏&#xa0;₪ = ‏‪%2‬‏&#xa0;$</translation>
-    </message>
     <message>
         <source>1,000</source>
         <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
         <translation>1,000</translation>
+    </message>
+    <message>
+        <source>Current currency: 1 %2 = %1 ₪Nis</source>
+        <extracomment>%1 is the number of new shekels that one unit of the currency buys; %2 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>השער הנוכחי: ‏‪1‬‏&#xa0;%2 = ‏‪%1‬‏&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Current currency: no rate of %1 yet</source>
+        <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
+        <translation>השער הנוכחי: אין עדיין שער ל־%1</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 %3 = %2 ₪Nis</source>
+        <extracomment>%1 is the amount of the currency as typed, %2 the new shekels it comes to, %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>תוצאת ההמרה: ‏‪%1‬‏&#xa0;%3 = ‏‪%2‬‏&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 Nis = %2 %3</source>
+        <extracomment>%1 is the amount of new shekels as typed, %2 the amount of the currency it comes to, %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>תוצאת ההמרה: ‏‪%1‬‏&#xa0;₪ = ‏‪%2‬‏&#xa0;%3</translation>
     </message>
 </context>
 <context>
@@ -392,6 +512,275 @@
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
         <translation>מציג את השערים של 90 הימים האחרונים ומאפשר לבחור את השער של יום כלשהו</translation>
+    </message>
+    <message>
+        <source>€EUR to ₪Nis</source>
+        <translation>אירו (€) לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to €EUR</source>
+        <translation>שקל (₪) לאירו (€)</translation>
+    </message>
+    <message>
+        <source>Euros to new shekels</source>
+        <translation>מאירו לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to euros</source>
+        <translation>משקל חדש לאירו</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one euro</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה אירו אחד</translation>
+    </message>
+    <message>
+        <source>£GBP to ₪Nis</source>
+        <translation>ליש״ט לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to £GBP</source>
+        <translation>שקל (₪) לליש״ט</translation>
+    </message>
+    <message>
+        <source>Pounds sterling to new shekels</source>
+        <translation>מלירה שטרלינג לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to pounds sterling</source>
+        <translation>משקל חדש ללירה שטרלינג</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one pound sterling</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה לירה שטרלינג אחת</translation>
+    </message>
+    <message>
+        <source>¥JPY to ₪Nis</source>
+        <translation>ין (¥) לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to ¥JPY</source>
+        <translation>שקל (₪) לין (¥)</translation>
+    </message>
+    <message>
+        <source>Japanese yen to new shekels</source>
+        <translation>מין יפני לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Japanese yen</source>
+        <translation>משקל חדש לין יפני</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Japanese yen</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה ין יפני אחד</translation>
+    </message>
+    <message>
+        <source>CHF to ₪Nis</source>
+        <translation>‏‪CHF‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to CHF</source>
+        <translation>שקל (₪) ל־‏‪CHF‬‏</translation>
+    </message>
+    <message>
+        <source>Swiss francs to new shekels</source>
+        <translation>מפרנק שווייצרי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Swiss francs</source>
+        <translation>משקל חדש לפרנק שווייצרי</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Swiss franc</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה פרנק שווייצרי אחד</translation>
+    </message>
+    <message>
+        <source>$AUD to ₪Nis</source>
+        <translation>‏‪AUD‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $AUD</source>
+        <translation>שקל (₪) ל־‏‪AUD‬‏</translation>
+    </message>
+    <message>
+        <source>Australian dollars to new shekels</source>
+        <translation>מדולר אוסטרלי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Australian dollars</source>
+        <translation>משקל חדש לדולר אוסטרלי</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Australian dollar</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה דולר אוסטרלי אחד</translation>
+    </message>
+    <message>
+        <source>$CAD to ₪Nis</source>
+        <translation>‏‪CAD‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $CAD</source>
+        <translation>שקל (₪) ל־‏‪CAD‬‏</translation>
+    </message>
+    <message>
+        <source>Canadian dollars to new shekels</source>
+        <translation>מדולר קנדי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Canadian dollars</source>
+        <translation>משקל חדש לדולר קנדי</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Canadian dollar</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה דולר קנדי אחד</translation>
+    </message>
+    <message>
+        <source>DKK to ₪Nis</source>
+        <translation>‏‪DKK‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to DKK</source>
+        <translation>שקל (₪) ל־‏‪DKK‬‏</translation>
+    </message>
+    <message>
+        <source>Danish kroner to new shekels</source>
+        <translation>מכתר דני לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Danish kroner</source>
+        <translation>משקל חדש לכתר דני</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Danish krone</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה כתר דני אחד</translation>
+    </message>
+    <message>
+        <source>NOK to ₪Nis</source>
+        <translation>‏‪NOK‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to NOK</source>
+        <translation>שקל (₪) ל־‏‪NOK‬‏</translation>
+    </message>
+    <message>
+        <source>Norwegian kroner to new shekels</source>
+        <translation>מכתר נורווגי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Norwegian kroner</source>
+        <translation>משקל חדש לכתר נורווגי</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Norwegian krone</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה כתר נורווגי אחד</translation>
+    </message>
+    <message>
+        <source>SEK to ₪Nis</source>
+        <translation>‏‪SEK‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to SEK</source>
+        <translation>שקל (₪) ל־‏‪SEK‬‏</translation>
+    </message>
+    <message>
+        <source>Swedish kronor to new shekels</source>
+        <translation>מכתר שוודי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Swedish kronor</source>
+        <translation>משקל חדש לכתר שוודי</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Swedish krona</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה כתר שוודי אחד</translation>
+    </message>
+    <message>
+        <source>ZAR to ₪Nis</source>
+        <translation>‏‪ZAR‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to ZAR</source>
+        <translation>שקל (₪) ל־‏‪ZAR‬‏</translation>
+    </message>
+    <message>
+        <source>South African rand to new shekels</source>
+        <translation>מראנד דרום אפריקאי לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to South African rand</source>
+        <translation>משקל חדש לראנד דרום אפריקאי</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one South African rand</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה ראנד דרום אפריקאי אחד</translation>
+    </message>
+    <message>
+        <source>JOD to ₪Nis</source>
+        <translation>‏‪JOD‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to JOD</source>
+        <translation>שקל (₪) ל־‏‪JOD‬‏</translation>
+    </message>
+    <message>
+        <source>Jordanian dinars to new shekels</source>
+        <translation>מדינר ירדני לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Jordanian dinars</source>
+        <translation>משקל חדש לדינר ירדני</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Jordanian dinar</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה דינר ירדני אחד</translation>
+    </message>
+    <message>
+        <source>EGP to ₪Nis</source>
+        <translation>‏‪EGP‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to EGP</source>
+        <translation>שקל (₪) ל־‏‪EGP‬‏</translation>
+    </message>
+    <message>
+        <source>Egyptian pounds to new shekels</source>
+        <translation>מלירה מצרית לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Egyptian pounds</source>
+        <translation>משקל חדש ללירה מצרית</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Egyptian pound</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה לירה מצרית אחת</translation>
+    </message>
+    <message>
+        <source>LBP to ₪Nis</source>
+        <translation>‏‪LBP‬‏ לשקל (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to LBP</source>
+        <translation>שקל (₪) ל־‏‪LBP‬‏</translation>
+    </message>
+    <message>
+        <source>Lebanese pounds to new shekels</source>
+        <translation>מלירה לבנונית לשקל חדש</translation>
+    </message>
+    <message>
+        <source>New shekels to Lebanese pounds</source>
+        <translation>משקל חדש ללירה לבנונית</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Lebanese pound</source>
+        <translation>מבקש שער חדש: כמה שקלים חדשים שווה לירה לבנונית אחת</translation>
+    </message>
+    <message>
+        <source>&amp;Currency</source>
+        <translation>מ&amp;טבע</translation>
+    </message>
+    <message>
+        <source>There is no rate of %1 yet: set one with Change or Today&apos;s Rate first.</source>
+        <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
+        <translation>אין עדיין שער ל־%1: יש לקבוע קודם שער בלחצן &quot;שינוי&quot; או &quot;שער היום&quot;.</translation>
     </message>
 </context>
 <context>

@@ -81,26 +81,146 @@
     </message>
 </context>
 <context>
+    <name>CurrencyNames</name>
+    <message>
+        <source>US dollar (USD)</source>
+        <translation>Доллар США (USD)</translation>
+    </message>
+    <message>
+        <source>$USD</source>
+        <translation>$</translation>
+    </message>
+    <message>
+        <source>Euro (EUR)</source>
+        <translation>Евро (EUR)</translation>
+    </message>
+    <message>
+        <source>€EUR</source>
+        <translation>€</translation>
+    </message>
+    <message>
+        <source>Pound sterling (GBP)</source>
+        <translation>Фунт стерлингов (GBP)</translation>
+    </message>
+    <message>
+        <source>£GBP</source>
+        <translation>£</translation>
+    </message>
+    <message>
+        <source>Japanese yen (JPY)</source>
+        <translation>Японская иена (JPY)</translation>
+    </message>
+    <message>
+        <source>¥JPY</source>
+        <translation>¥</translation>
+    </message>
+    <message>
+        <source>Swiss franc (CHF)</source>
+        <translation>Швейцарский франк (CHF)</translation>
+    </message>
+    <message>
+        <source>CHF</source>
+        <translation>CHF</translation>
+    </message>
+    <message>
+        <source>Australian dollar (AUD)</source>
+        <translation>Австралийский доллар (AUD)</translation>
+    </message>
+    <message>
+        <source>$AUD</source>
+        <translation>AUD</translation>
+    </message>
+    <message>
+        <source>Canadian dollar (CAD)</source>
+        <translation>Канадский доллар (CAD)</translation>
+    </message>
+    <message>
+        <source>$CAD</source>
+        <translation>CAD</translation>
+    </message>
+    <message>
+        <source>Danish krone (DKK)</source>
+        <translation>Датская крона (DKK)</translation>
+    </message>
+    <message>
+        <source>DKK</source>
+        <translation>DKK</translation>
+    </message>
+    <message>
+        <source>Norwegian krone (NOK)</source>
+        <translation>Норвежская крона (NOK)</translation>
+    </message>
+    <message>
+        <source>NOK</source>
+        <translation>NOK</translation>
+    </message>
+    <message>
+        <source>Swedish krona (SEK)</source>
+        <translation>Шведская крона (SEK)</translation>
+    </message>
+    <message>
+        <source>SEK</source>
+        <translation>SEK</translation>
+    </message>
+    <message>
+        <source>South African rand (ZAR)</source>
+        <translation>Южноафриканский рэнд (ZAR)</translation>
+    </message>
+    <message>
+        <source>ZAR</source>
+        <translation>ZAR</translation>
+    </message>
+    <message>
+        <source>Jordanian dinar (JOD)</source>
+        <translation>Иорданский динар (JOD)</translation>
+    </message>
+    <message>
+        <source>JOD</source>
+        <translation>JOD</translation>
+    </message>
+    <message>
+        <source>Egyptian pound (EGP)</source>
+        <translation>Египетский фунт (EGP)</translation>
+    </message>
+    <message>
+        <source>EGP</source>
+        <translation>EGP</translation>
+    </message>
+    <message>
+        <source>Lebanese pound (LBP)</source>
+        <translation>Ливанский фунт (LBP)</translation>
+    </message>
+    <message>
+        <source>LBP</source>
+        <translation>LBP</translation>
+    </message>
+</context>
+<context>
     <name>CurrencyText</name>
-    <message>
-        <source>Current currency: 1 $USD = %1 ₪Nis</source>
-        <extracomment>%1 is the number of new shekels that one US dollar buys.</extracomment>
-        <translation>Текущий курс: 1&#xa0;$ = %1&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>Converted value: %1 $USD = %2 ₪Nis</source>
-        <extracomment>%1 is the amount of US dollars as typed, %2 the new shekels it comes to.</extracomment>
-        <translation>Результат пересчёта: %1&#xa0;$ = %2&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>Converted value: %1 Nis = %2 $USD</source>
-        <extracomment>%1 is the amount of new shekels as typed, %2 the US dollars it comes to.</extracomment>
-        <translation>Результат пересчёта: %1&#xa0;₪ = %2&#xa0;$</translation>
-    </message>
     <message>
         <source>1,000</source>
         <extracomment>A thousand as the converted amounts write it, for the mark between each group of three digits: &quot;1,000&quot;, or &quot;1 000&quot; with a no-break space where a comma is the decimal mark. No direction marks. &apos;.&apos; is the decimal point in every language, so the mark is never &apos;.&apos;.</extracomment>
         <translation>1&#xa0;000</translation>
+    </message>
+    <message>
+        <source>Current currency: 1 %2 = %1 ₪Nis</source>
+        <extracomment>%1 is the number of new shekels that one unit of the currency buys; %2 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>Текущий курс: 1&#xa0;%2 = %1&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Current currency: no rate of %1 yet</source>
+        <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
+        <translation>Текущий курс: для %1 курс ещё не задан</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 %3 = %2 ₪Nis</source>
+        <extracomment>%1 is the amount of the currency as typed, %2 the new shekels it comes to, %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>Результат пересчёта: %1&#xa0;%3 = %2&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>Converted value: %1 Nis = %2 %3</source>
+        <extracomment>%1 is the amount of new shekels as typed, %2 the amount of the currency it comes to, %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>Результат пересчёта: %1&#xa0;₪ = %2&#xa0;%3</translation>
     </message>
 </context>
 <context>
@@ -392,6 +512,275 @@
     <message>
         <source>Shows the rates of the last 90 days and takes the rate of any day</source>
         <translation>Показывает курсы за последние 90 дней и позволяет выбрать курс на любой день</translation>
+    </message>
+    <message>
+        <source>€EUR to ₪Nis</source>
+        <translation>Евро (€) в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to €EUR</source>
+        <translation>Шекели (₪) в евро (€)</translation>
+    </message>
+    <message>
+        <source>Euros to new shekels</source>
+        <translation>Из евро в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to euros</source>
+        <translation>Из новых шекелей в евро</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one euro</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один евро</translation>
+    </message>
+    <message>
+        <source>£GBP to ₪Nis</source>
+        <translation>Фунты (£) в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to £GBP</source>
+        <translation>Шекели (₪) в фунты (£)</translation>
+    </message>
+    <message>
+        <source>Pounds sterling to new shekels</source>
+        <translation>Из фунтов стерлингов в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to pounds sterling</source>
+        <translation>Из новых шекелей в фунты стерлингов</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one pound sterling</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один фунт стерлингов</translation>
+    </message>
+    <message>
+        <source>¥JPY to ₪Nis</source>
+        <translation>Иены (¥) в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to ¥JPY</source>
+        <translation>Шекели (₪) в иены (¥)</translation>
+    </message>
+    <message>
+        <source>Japanese yen to new shekels</source>
+        <translation>Из японских иен в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Japanese yen</source>
+        <translation>Из новых шекелей в японские иены</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Japanese yen</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит одна японская иена</translation>
+    </message>
+    <message>
+        <source>CHF to ₪Nis</source>
+        <translation>CHF в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to CHF</source>
+        <translation>Шекели (₪) в CHF</translation>
+    </message>
+    <message>
+        <source>Swiss francs to new shekels</source>
+        <translation>Из швейцарских франков в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Swiss francs</source>
+        <translation>Из новых шекелей в швейцарские франки</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Swiss franc</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один швейцарский франк</translation>
+    </message>
+    <message>
+        <source>$AUD to ₪Nis</source>
+        <translation>AUD в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $AUD</source>
+        <translation>Шекели (₪) в AUD</translation>
+    </message>
+    <message>
+        <source>Australian dollars to new shekels</source>
+        <translation>Из австралийских долларов в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Australian dollars</source>
+        <translation>Из новых шекелей в австралийские доллары</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Australian dollar</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один австралийский доллар</translation>
+    </message>
+    <message>
+        <source>$CAD to ₪Nis</source>
+        <translation>CAD в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to $CAD</source>
+        <translation>Шекели (₪) в CAD</translation>
+    </message>
+    <message>
+        <source>Canadian dollars to new shekels</source>
+        <translation>Из канадских долларов в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Canadian dollars</source>
+        <translation>Из новых шекелей в канадские доллары</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Canadian dollar</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один канадский доллар</translation>
+    </message>
+    <message>
+        <source>DKK to ₪Nis</source>
+        <translation>DKK в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to DKK</source>
+        <translation>Шекели (₪) в DKK</translation>
+    </message>
+    <message>
+        <source>Danish kroner to new shekels</source>
+        <translation>Из датских крон в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Danish kroner</source>
+        <translation>Из новых шекелей в датские кроны</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Danish krone</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит одна датская крона</translation>
+    </message>
+    <message>
+        <source>NOK to ₪Nis</source>
+        <translation>NOK в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to NOK</source>
+        <translation>Шекели (₪) в NOK</translation>
+    </message>
+    <message>
+        <source>Norwegian kroner to new shekels</source>
+        <translation>Из норвежских крон в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Norwegian kroner</source>
+        <translation>Из новых шекелей в норвежские кроны</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Norwegian krone</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит одна норвежская крона</translation>
+    </message>
+    <message>
+        <source>SEK to ₪Nis</source>
+        <translation>SEK в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to SEK</source>
+        <translation>Шекели (₪) в SEK</translation>
+    </message>
+    <message>
+        <source>Swedish kronor to new shekels</source>
+        <translation>Из шведских крон в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Swedish kronor</source>
+        <translation>Из новых шекелей в шведские кроны</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Swedish krona</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит одна шведская крона</translation>
+    </message>
+    <message>
+        <source>ZAR to ₪Nis</source>
+        <translation>ZAR в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to ZAR</source>
+        <translation>Шекели (₪) в ZAR</translation>
+    </message>
+    <message>
+        <source>South African rand to new shekels</source>
+        <translation>Из южноафриканских рэндов в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to South African rand</source>
+        <translation>Из новых шекелей в южноафриканские рэнды</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one South African rand</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один южноафриканский рэнд</translation>
+    </message>
+    <message>
+        <source>JOD to ₪Nis</source>
+        <translation>JOD в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to JOD</source>
+        <translation>Шекели (₪) в JOD</translation>
+    </message>
+    <message>
+        <source>Jordanian dinars to new shekels</source>
+        <translation>Из иорданских динаров в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Jordanian dinars</source>
+        <translation>Из новых шекелей в иорданские динары</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Jordanian dinar</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один иорданский динар</translation>
+    </message>
+    <message>
+        <source>EGP to ₪Nis</source>
+        <translation>EGP в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to EGP</source>
+        <translation>Шекели (₪) в EGP</translation>
+    </message>
+    <message>
+        <source>Egyptian pounds to new shekels</source>
+        <translation>Из египетских фунтов в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Egyptian pounds</source>
+        <translation>Из новых шекелей в египетские фунты</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Egyptian pound</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один египетский фунт</translation>
+    </message>
+    <message>
+        <source>LBP to ₪Nis</source>
+        <translation>LBP в шекели (₪)</translation>
+    </message>
+    <message>
+        <source>₪Nis to LBP</source>
+        <translation>Шекели (₪) в LBP</translation>
+    </message>
+    <message>
+        <source>Lebanese pounds to new shekels</source>
+        <translation>Из ливанских фунтов в новые шекели</translation>
+    </message>
+    <message>
+        <source>New shekels to Lebanese pounds</source>
+        <translation>Из новых шекелей в ливанские фунты</translation>
+    </message>
+    <message>
+        <source>Asks for a new rate, in new shekels for one Lebanese pound</source>
+        <translation>Запрашивает новый курс: сколько новых шекелей стоит один ливанский фунт</translation>
+    </message>
+    <message>
+        <source>&amp;Currency</source>
+        <translation>&amp;Валюта</translation>
+    </message>
+    <message>
+        <source>There is no rate of %1 yet: set one with Change or Today&apos;s Rate first.</source>
+        <extracomment>%1 is the currency as a sentence writes it after an amount (&quot;€EUR&quot;).</extracomment>
+        <translation>Для %1 курс ещё не задан: сначала задайте его кнопкой «Изменить» или «Курс на сегодня».</translation>
     </message>
 </context>
 <context>

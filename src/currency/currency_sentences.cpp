@@ -1,14 +1,22 @@
 #include "currency/currency_sentences.h"
 
+#include "currency/currency_names.h"
 #include "numeric/numeric_text.h"
 #include "qt_text/qt_text.h"
 
 #include <QCoreApplication>
 
-QString RateCaption(float rate) {
-    //: %1 is the number of new shekels that one US dollar buys.
-    return QCoreApplication::translate("CurrencyText", "Current currency: 1 $USD = %1 ₪Nis")
-        .arg(toQtText(numeric::SingleText(rate)));
+QString RateCaption(float rate, const Currency& currency) {
+    //: %1 is the number of new shekels that one unit of the currency buys; %2 the currency as a
+    //: sentence writes it after an amount ("$USD", "€EUR").
+    return QCoreApplication::translate("CurrencyText", "Current currency: 1 %2 = %1 ₪Nis")
+        .arg(toQtText(numeric::SingleText(rate)), CurrencyMark(currency));
+}
+
+QString NoRateCaption(const Currency& currency) {
+    //: %1 is the currency as a sentence writes it after an amount ("€EUR").
+    return QCoreApplication::translate("CurrencyText", "Current currency: no rate of %1 yet")
+        .arg(CurrencyMark(currency));
 }
 
 namespace {
@@ -30,14 +38,17 @@ char16_t groupSeparator() {
 
 } // namespace
 
-QString ConversionSentence(const QString& amount, float rate, currency::Direction direction) {
+QString ConversionSentence(const QString& amount, float rate, currency::Direction direction,
+                           const Currency& currency) {
     const QString converted =
         toQtText(currency::ConvertedAmount(toCoreText(amount), rate, direction, groupSeparator()));
     if (direction == currency::Direction::DollarsToShekels)
-        //: %1 is the amount of US dollars as typed, %2 the new shekels it comes to.
-        return QCoreApplication::translate("CurrencyText", "Converted value: %1 $USD = %2 ₪Nis")
-            .arg(amount, converted);
-    //: %1 is the amount of new shekels as typed, %2 the US dollars it comes to.
-    return QCoreApplication::translate("CurrencyText", "Converted value: %1 Nis = %2 $USD")
-        .arg(amount, converted);
+        //: %1 is the amount of the currency as typed, %2 the new shekels it comes to, %3 the
+        //: currency as a sentence writes it after an amount ("$USD", "€EUR").
+        return QCoreApplication::translate("CurrencyText", "Converted value: %1 %3 = %2 ₪Nis")
+            .arg(amount, converted, CurrencyMark(currency));
+    //: %1 is the amount of new shekels as typed, %2 the amount of the currency it comes to, %3
+    //: the currency as a sentence writes it after an amount ("$USD", "€EUR").
+    return QCoreApplication::translate("CurrencyText", "Converted value: %1 Nis = %2 %3")
+        .arg(amount, converted, CurrencyMark(currency));
 }

@@ -1,6 +1,7 @@
 #include "currency/form3.h"
 
 #include "controls/text_lock.h"
+#include "currency/currency_names.h"
 #include "currency/currency_sentences.h"
 #include "currency/rate_history_dialog.h"
 #include "currency/rate_keeping.h"
@@ -11,7 +12,8 @@
 #include "numeric/numeric_error.h"
 #include "qt_text/qt_text.h"
 #include "rate_file/bank_choice.h"
-#include "rate_file/rate_store.h"
+#include "rate_file/currency_choice.h"
+#include "rate_file/kept_rates.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 Form3::Form3(Prompts& prompts, QWidget* parent)
     : Form3(prompts, ProgramRateFiles(), RateAddresses::FromEnvironment(), parent) {}
@@ -37,15 +41,11 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& 
     WindowFrame frame = setUpWindowFrame(*this, WindowId::Form3);
     QWidget* surface = frame.surface;
 
-    const QString optionCaptions[2] = {tr("$USD to ₪Nis"), tr("₪Nis to $USD")};
-    // A screen reader spells the signs out; the names say the currencies.
-    const QString optionNames[2] = {tr("US dollars to new shekels"),
-                                    tr("New shekels to US dollars")};
+    // Their captions and names are the currency's, given as it is loaded.
     const int optionTops[2] = {90, 390};
     for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(optionCaptions[i], surface);
+        Option1[i] = new QRadioButton(surface);
         nameControl(*Option1[i], "Option1", i);
-        Option1[i]->setAccessibleName(optionNames[i]);
         frame.layout.place(*Option1[i], {30, optionTops[i], 1365, 225});
     }
     Option1[0]->setChecked(true);
@@ -57,7 +57,6 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& 
     Command1 = new QPushButton(tr("Change"), surface);
     nameControl(*Command1, "Command1");
     Command1->setAccessibleName(tr("Change currency"));
-    Command1->setAccessibleDescription(tr("Asks for a new rate, in new shekels for one US dollar"));
     frame.layout.place(*Command1, {30, 960, 915, 315});
 
     Label2 = new QLabel(tr("Number to convert:"), surface);
@@ -120,6 +119,7 @@ void Form3::createRateCommand() {
     Command3->setAccessibleName(tr("Today's rate"));
     connect(Command3, &QPushButton::clicked, this, &Form3::mnuTR_Click);
     createSourceChoice(*mnuOpts);
+    createCurrencyChoice(*mnuOpts);
 }
 
 // Options > Rate Source: the bank Today's Rate asks, one of two, remembered for the next start.
@@ -154,6 +154,79 @@ void Form3::chooseBank(RateBank bank) {
     Command3->setAccessibleDescription(description);
 }
 
+// Options > Currency: the currency converted against the shekel, remembered for the next start.
+void Form3::createCurrencyChoice(QMenu& mnuOpts) {
+    QMenu* mnuCurMenu = mnuOpts.addMenu(tr("&Currency"));
+    nameControl(*mnuCurMenu, "mnuCurMenu");
+    auto* group = new QActionGroup(this);
+    for (const Currency& currency : Currencies()) {
+        QAction* item = mnuCurMenu->addAction(CurrencyName(currency));
+        nameControl(*item, "mnuCur", static_cast<int>(mnuCur.size()));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, currency] { chooseCurrency(currency); });
+        mnuCur.push_back(item);
+    }
+}
+
+void Form3::chooseCurrency(const Currency& currency) {
+    if (currency.code == m_currency.code)
+        return;
+    // What is on its way, or open, is of the currency left.
+    stopFetching();
+    if (m_history)
+        m_history->reject();
+    // Without the file only the choice of a later run is lost; this run keeps it.
+    WriteCurrencyChoice(m_currencyChoicePath, currency);
+    Label3->setText(tr("Converted value:"));
+    loadRateOf(currency);
+}
+
+// The currency's names and its rate: the dollar's from CC.ini, asked for as at the first start
+// when there is none; another's from rates.txt, asked for when it has none yet, which the user may
+// cancel and leave the currency without a rate.
+void Form3::loadRateOf(const Currency& currency) {
+    m_currency = currency;
+    const auto chosen = std::ranges::find(Currencies(), currency.code, &Currency::code);
+    mnuCur[static_cast<std::size_t>(chosen - Currencies().begin())]->setChecked(true);
+    const currency::Direction directions[2] = {currency::Direction::DollarsToShekels,
+                                               currency::Direction::ShekelsToDollars};
+    for (int i = 0; i < 2; ++i) {
+        Option1[i]->setText(DirectionCaption(currency, directions[i]));
+        // A screen reader spells the signs out; the names say the currencies.
+        Option1[i]->setAccessibleName(DirectionName(currency, directions[i]));
+    }
+    Command1->setAccessibleDescription(RateQuestionDescription(currency));
+
+    if (isDollar()) {
+        Rate = LoadRate(m_prompts, *this, m_rateFiles);
+        m_hasRate = true;
+        showRate();
+        const std::optional<RateOrigin> origin = ReadRateOrigin(m_originPath);
+        m_keepsOrigin = origin.has_value();
+        // An origin that speaks of another rate is out of date: CC.ini was changed by other means.
+        showOrigin(origin && origin->rate == Rate ? origin : std::nullopt);
+        return;
+    }
+    const KeptRates kept = ReadKeptRates(m_keptRatesPath);
+    const auto found = kept.find(currency.code);
+    if (found == kept.end()) {
+        m_hasRate = false;
+        Rate = 0.0f;
+        showRate();
+        showOrigin(std::nullopt);
+        if (const std::optional<float> rate = AskNewRate(m_prompts, *this))
+            UseNewRate(*rate);
+        return;
+    }
+    Rate = found->second.rate;
+    m_hasRate = true;
+    showRate();
+    const KeptRate& rate = found->second;
+    showOrigin(rate.bank ? std::optional(RateOrigin::Fetched(*rate.bank, rate.day, rate.rate))
+                         : std::nullopt);
+}
+
 // Rate History: its dialog is built when the user opens it, and only then fetches.
 void Form3::createHistoryCommand() {
     auto* mnuOpts = findChild<QMenu*>(QStringLiteral("mnuOpts"));
@@ -165,16 +238,14 @@ void Form3::createHistoryCommand() {
 }
 
 void Form3::Form_Load(const RateFiles& rateFiles) {
+    m_rateFiles = rateFiles;
     RatePath = rateFiles.path;
-    Rate = LoadRate(m_prompts, *this, rateFiles);
-    showRate();
+    m_originPath = OriginPathBeside(RatePath);
+    m_keptRatesPath = KeptRatesPathBeside(RatePath);
+    m_currencyChoicePath = CurrencyChoicePathBeside(RatePath);
+    loadRateOf(ReadCurrencyChoice(m_currencyChoicePath));
     m_bankChoicePath = BankChoicePathBeside(RatePath);
     chooseBank(ReadBankChoice(m_bankChoicePath));
-    m_originPath = OriginPathBeside(RatePath);
-    const std::optional<RateOrigin> origin = ReadRateOrigin(m_originPath);
-    m_keepsOrigin = origin.has_value();
-    // An origin that speaks of another rate is out of date: CC.ini was changed by other means.
-    showOrigin(origin && origin->rate == Rate ? origin : std::nullopt);
 }
 
 void Form3::closeEvent(QCloseEvent* event) {
@@ -186,16 +257,35 @@ void Form3::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void Form3::UseNewRate(float rate) {
+void Form3::UseNewRate(float rate, const std::optional<RateOrigin>& fetched) {
     Rate = rate;
+    m_hasRate = true;
     // The rate is in force before it is on disk: a box about the file must find it shown.
     showRate();
-    SaveRate(m_prompts, *this, RatePath, Rate);
+    if (isDollar()) {
+        SaveRate(m_prompts, *this, RatePath, Rate);
+        showRate();
+        // Only a user who has fetched a rate is told where a typed one came from.
+        if (fetched)
+            noteOrigin(*fetched);
+        else if (m_keepsOrigin)
+            noteOrigin({RateOrigin::Kind::ByHand, QDate::currentDate(), Rate});
+        return;
+    }
+    const KeptRate kept = fetched ? KeptRate{Rate,
+                                             fetched->kind == RateOrigin::Kind::BankOfIsrael
+                                                 ? RateBank::BankOfIsrael
+                                                 : RateBank::EuropeanCentralBank,
+                                             fetched->day}
+                                  : KeptRate{Rate, std::nullopt, {}};
+    if (!KeepRate(m_keptRatesPath, m_currency.code, kept))
+        ReportNotSaved(m_prompts, *this, m_keptRatesPath);
     showRate();
+    showOrigin(fetched);
 }
 
 void Form3::showRate() {
-    Label1->setText(RateCaption(Rate));
+    Label1->setText(m_hasRate ? RateCaption(Rate, m_currency) : NoRateCaption(m_currency));
     // Sized to its text: a longer rate must not be cut.
     resizeFromTextStart(*Label1, {Label1->sizeHint().width(), Label1->height()});
 }
@@ -218,13 +308,15 @@ void Form3::Command1_Click() {
     if (!rate)
         return;
     // The rate the user gave is newer than any being fetched.
+    stopFetching();
+    UseNewRate(*rate);
+}
+
+void Form3::stopFetching() {
     if (m_fetch && m_fetch->running()) {
         m_fetch->cancel();
         setFetching(false);
     }
-    UseNewRate(*rate);
-    if (m_keepsOrigin)
-        noteOrigin({RateOrigin::Kind::ByHand, QDate::currentDate(), Rate});
 }
 
 void Form3::mnuTR_Click() {
@@ -236,7 +328,7 @@ void Form3::mnuTR_Click() {
     // A second press cannot start a second request: the command is disabled, and a fetch that
     // runs ignores start().
     setFetching(true);
-    m_fetch->fetchLatest(m_bank);
+    m_fetch->fetchLatest(m_bank, m_currency);
 }
 
 // Reached again past the dialog's modality (a screen reader, voice control), the command raises
@@ -252,7 +344,7 @@ void Form3::mnuRH_Click() {
             m_history->activateWindow();
             return;
         }
-        m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this);
+        m_history = new RateHistoryDialog(m_bank, m_addresses, Rate, this, m_currency);
         m_history->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_history, &RateHistoryDialog::rateChosen, this, &Form3::historyRateChosen);
         // The window's own Help > Keyboard Shortcuts, which the dialog's F1 stands in for.
@@ -270,12 +362,8 @@ void Form3::mnuRH_Click() {
 
 void Form3::historyRateChosen(RateBank bank, const ReferenceRate& chosen) {
     // As with Change, the rate the user chose is newer than any being fetched.
-    if (m_fetch && m_fetch->running()) {
-        m_fetch->cancel();
-        setFetching(false);
-    }
-    UseNewRate(chosen.rate);
-    noteOrigin(RateOrigin::Fetched(bank, chosen.day, Rate));
+    stopFetching();
+    UseNewRate(chosen.rate, RateOrigin::Fetched(bank, chosen.day, chosen.rate));
 }
 
 void Form3::setFetching(bool fetching) {
@@ -290,8 +378,7 @@ void Form3::setFetching(bool fetching) {
 void Form3::rateFetched(RateBank bank, const RateSeries& fetched) {
     setFetching(false);
     const ReferenceRate& latest = fetched.back();
-    UseNewRate(latest.rate);
-    noteOrigin(RateOrigin::Fetched(bank, latest.day, Rate));
+    UseNewRate(latest.rate, RateOrigin::Fetched(bank, latest.day, latest.rate));
 }
 
 void Form3::fetchFailed(const QString& problem) {
@@ -304,11 +391,15 @@ void Form3::Command2_Click() {
     QString problem;
     if (amount.isEmpty()) {
         problem = tr("You must enter a value to convert");
+    } else if (!m_hasRate) {
+        //: %1 is the currency as a sentence writes it after an amount ("€EUR").
+        problem = tr("There is no rate of %1 yet: set one with Change or Today's Rate first.")
+                      .arg(CurrencyMark(m_currency));
     } else {
         const auto direction = Option1[0]->isChecked() ? currency::Direction::DollarsToShekels
                                                        : currency::Direction::ShekelsToDollars;
         try {
-            Label3->setText(ConversionSentence(amount, Rate, direction));
+            Label3->setText(ConversionSentence(amount, Rate, direction, m_currency));
             return;
         } catch (const numeric::NumericError& error) {
             problem = error.kind() == numeric::NumericErrorKind::DivisionByZero

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "currencies/currency_list.h"
 #include "fetched_rates/rate_fetch.h"
 #include "rate_file/rate_origin.h"
+#include "rate_file/rate_store.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -9,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QAction;
@@ -21,12 +24,12 @@ QT_END_NAMESPACE
 class Prompts;
 class RateHistoryDialog;
 class TextLock;
-struct RateFiles;
 struct WindowPlaces;
 
-// The currency window: converts between US dollars and Israeli new shekels at a rate the user
-// sets, or fetches when asked from the bank the user chose (the Bank of Israel unless the European
-// Central Bank is chosen), kept in CC.ini.
+// The currency window: converts between a currency, US dollars unless the user chose another
+// under Options > Currency, and Israeli new shekels at a rate the user sets, or fetches when asked
+// from the bank the user chose (the Bank of Israel unless the European Central Bank is chosen).
+// The dollar's rate is kept in CC.ini, the others' in rates.txt beside it.
 class Form3 : public QMainWindow {
     Q_OBJECT
 public:
@@ -39,9 +42,10 @@ public:
     Form3(Prompts& prompts, const QString& rateFolder, const RateAddresses& addresses,
           QWidget* parent = nullptr);
 
-    // Makes rate the one in force, as Change does with the user's answer: shows it, then writes it
-    // to CC.ini; when that fails a box says so and the rate holds for the session.
-    void UseNewRate(float rate);
+    // Makes rate the one in force for the currency chosen, as Change does with the user's answer:
+    // shows it, then writes it to its file, noting where it came from, a bank's rate of a day
+    // when fetched; when that fails a box says so and the rate holds for the session.
+    void UseNewRate(float rate, const std::optional<RateOrigin>& fetched = std::nullopt);
 
     // Rate History opens at the size and place places last saw it at, when they still fit on a
     // screen, and notes there where it was left. places must outlive the window.
@@ -63,6 +67,11 @@ private:
     void createRateCommand();
     void createSourceChoice(QMenu& mnuOpts);
     void chooseBank(RateBank bank);
+    void createCurrencyChoice(QMenu& mnuOpts);
+    void chooseCurrency(const Currency& currency);
+    void loadRateOf(const Currency& currency);
+    bool isDollar() const { return m_currency.code == UsDollar().code; }
+    void stopFetching();
     void createHistoryCommand();
     void showRate();
     void showOrigin(const std::optional<RateOrigin>& origin);
@@ -74,6 +83,12 @@ private:
 
     Prompts& m_prompts;
     float Rate = 0.0f;
+    // Only another currency can be without a rate: the user cancelled the question for its first.
+    bool m_hasRate = true;
+    Currency m_currency = UsDollar();
+    RateFiles m_rateFiles;
+    std::string m_currencyChoicePath;
+    std::string m_keptRatesPath;
     // The system's bytes: a folder name need not be valid UTF-8.
     std::string RatePath;
     std::string m_originPath;
@@ -97,4 +112,5 @@ private:
     QAction* mnuTR;
     QAction* mnuRS[2];
     QAction* mnuRH;
+    std::vector<QAction*> mnuCur;
 };

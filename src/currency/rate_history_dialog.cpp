@@ -45,8 +45,8 @@ std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
 } // namespace
 
 RateHistoryDialog::RateHistoryDialog(RateBank bank, const RateAddresses& addresses, float rateInUse,
-                                     QWidget* parent)
-    : QDialog(parent), m_bank(bank), m_today(QDate::currentDate()),
+                                     QWidget* parent, const Currency& currency)
+    : QDialog(parent), m_bank(bank), m_currency(currency), m_today(QDate::currentDate()),
       m_fetch(new RateFetch(addresses, this)) {
     setWindowTitle(tr("Rate History"));
     createControls(rateInUse);
@@ -152,7 +152,7 @@ void RateHistoryDialog::fetchFor(QDate day) {
     Command2->setEnabled(false);
     Label3->clear();
     m_fetch->cancel();
-    m_fetch->fetchSpan(m_bank, m_asked.from, m_asked.to);
+    m_fetch->fetchSpan(m_bank, m_asked.from, m_asked.to, m_currency);
     setStatus(to == m_today ? FetchingRecentText(kRecentDays) : FetchingUpToText(to), false);
 }
 

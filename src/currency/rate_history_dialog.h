@@ -27,9 +27,10 @@ class RateChart;
 class RateHistoryDialog : public QDialog {
     Q_OBJECT
 public:
-    // bank's rates come from its address among addresses; rateInUse is drawn as a level line.
+    // bank's rates of currency come from its address among addresses; rateInUse is drawn as a
+    // level line.
     RateHistoryDialog(RateBank bank, const RateAddresses& addresses, float rateInUse,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, const Currency& currency = UsDollar());
 
 signals:
     // Use This Rate: the rate of the day chosen, or the rate in force on it, and the day bank
@@ -61,6 +62,7 @@ private:
     QDate firstDay() const;
 
     RateBank m_bank;
+    const Currency m_currency;
     const QDate m_today;
     bool m_opened = false;
     RateFetch* m_fetch;

@@ -70,10 +70,14 @@ std::optional<float> AskNewRate(Prompts& prompts, QWidget& window) {
 
 void SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate) {
     if (!WriteRateFile(ratePath, rate))
-        ShowError(prompts, window,
-                  //: %1 is the rate file's path.
-                  QCoreApplication::translate(
-                      "RateKeeping", "The currency could not be saved to\r\n%1\r\nIt holds "
-                                     "only until the program ends.")
-                      .arg(RatePathText(ratePath)));
+        ReportNotSaved(prompts, window, ratePath);
+}
+
+void ReportNotSaved(Prompts& prompts, QWidget& window, const std::string& path) {
+    ShowError(prompts, window,
+              //: %1 is the rate file's path.
+              QCoreApplication::translate("RateKeeping",
+                                          "The currency could not be saved to\r\n%1\r\nIt holds "
+                                          "only until the program ends.")
+                  .arg(RatePathText(path)));
 }

@@ -16,8 +16,7 @@ const std::string kBankOfIsraelLine = "boi\n";
 } // namespace
 
 std::string BankChoicePathBeside(const std::string& ratePath) {
-    const std::string origin = OriginPathBeside(ratePath);
-    return origin.substr(0, origin.rfind('/') + 1) + kChoiceFile;
+    return PathBesideRate(ratePath, kChoiceFile);
 }
 
 RateBank ReadBankChoice(const std::string& path) {

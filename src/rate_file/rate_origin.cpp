@@ -65,8 +65,12 @@ QString OriginText(const RateOrigin& origin) {
 }
 
 std::string OriginPathBeside(const std::string& ratePath) {
+    return PathBesideRate(ratePath, kOriginFile);
+}
+
+std::string PathBesideRate(const std::string& ratePath, const char* name) {
     const std::size_t slash = ratePath.rfind('/');
-    return ratePath.substr(0, slash == std::string::npos ? 0 : slash + 1) + kOriginFile;
+    return ratePath.substr(0, slash == std::string::npos ? 0 : slash + 1) + name;
 }
 
 std::optional<RateOrigin> ReadRateOrigin(const std::string& path, QDate today) {

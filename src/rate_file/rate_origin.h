@@ -33,6 +33,8 @@ QString OriginText(const RateOrigin& origin);
 
 // The origin file beside the CC.ini at ratePath.
 std::string OriginPathBeside(const std::string& ratePath);
+// The file called name beside the CC.ini at ratePath, where the user's other choices lie too.
+std::string PathBesideRate(const std::string& ratePath, const char* name);
 
 // Nothing when there is no file or it does not hold such a line: a day that does not exist, is
 // before 2000 or after today, or a rate not written as SingleText writes it.

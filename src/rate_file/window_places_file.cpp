@@ -61,8 +61,7 @@ void readLine(std::string_view line, WindowPlaces& places) {
 } // namespace
 
 std::string PlacesPathBeside(const std::string& ratePath) {
-    const std::string origin = OriginPathBeside(ratePath);
-    return origin.substr(0, origin.rfind('/') + 1) + kPlacesFile;
+    return PathBesideRate(ratePath, kPlacesFile);
 }
 
 WindowPlaces ReadWindowPlaces(const std::string& path) {

@@ -141,10 +141,11 @@ void WindowSwitchingTest::menusOfEveryWindow_data() {
                               << fileAndViewItems +
                                      QStringList{QStringLiteral("&Today's Rate"),
                                                  QStringLiteral("Rate &Source"),
+                                                 QStringLiteral("&Currency"),
                                                  QStringLiteral("Rate &History…")} +
                                      helpItems
                               << shortcuts +
-                                     QStringList{QStringLiteral("Ctrl+R"), QString(),
+                                     QStringList{QStringLiteral("Ctrl+R"), QString(), QString(),
                                                  QStringLiteral("Ctrl+H")} +
                                      helpShortcuts
                               << QStringList{QStringLiteral("mnuCC")};

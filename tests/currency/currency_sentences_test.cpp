@@ -20,6 +20,8 @@ private slots:
     void showsTheRate();
     void showsTheConvertedAmount_data();
     void showsTheConvertedAmount();
+    void namesAnotherCurrencyAsTheDollar_data();
+    void namesAnotherCurrencyAsTheDollar();
 };
 
 void CurrencySentencesTest::showsTheRate_data() {
@@ -120,6 +122,75 @@ void CurrencySentencesTest::showsTheConvertedAmount() {
     QFETCH(QString, sentence);
     installTranslations(QLocale(language));
     QCOMPARE(ConversionSentence(amount, rate, Direction(direction)), sentence);
+}
+
+// Every sentence that names the dollar names another currency in its place, as each language
+// writes it beside a number: its sign, or its code where it has none.
+void CurrencySentencesTest::namesAnotherCurrencyAsTheDollar_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toShekels");
+    QTest::addColumn<QString>("fromShekels");
+    const auto row = [](const char* language, const char* code, float rate, const QString& caption,
+                        const QString& toShekels, const QString& fromShekels) {
+        QTest::addRow("%s %s", language, code)
+            << language << code << rate << caption << toShekels << fromShekels;
+    };
+    row("en", "EUR", 4.0783f, QStringLiteral("Current currency: 1 €EUR = 4.0783 ₪Nis"),
+        QStringLiteral("Converted value: 100 €EUR = 407.83 ₪Nis"),
+        QStringLiteral("Converted value: 100 Nis = 24.52 €EUR"));
+    // The yen's rate keeps its digits, as SingleText writes it.
+    row("en", "JPY", 0.02361f, QStringLiteral("Current currency: 1 ¥JPY = 0.02361 ₪Nis"),
+        QStringLiteral("Converted value: 100 ¥JPY = 2.36 ₪Nis"),
+        QStringLiteral("Converted value: 100 Nis = 4,235.49 ¥JPY"));
+    row("en", "CHF", 4.1f, QStringLiteral("Current currency: 1 CHF = 4.1 ₪Nis"),
+        QStringLiteral("Converted value: 100 CHF = 410 ₪Nis"),
+        QStringLiteral("Converted value: 100 Nis = 24.39 CHF"));
+    const auto rightToLeft = [](const char* start, const char* from, const char* number,
+                                const char* to) {
+        return QString::fromUtf8(start) + leftToRight(QStringLiteral("100")) + u'\u00a0' +
+               QString::fromUtf8(from) + QStringLiteral(" = ") +
+               leftToRight(QString::fromUtf8(number)) + u'\u00a0' + QString::fromUtf8(to);
+    };
+    row("he", "EUR", 4.0783f,
+        QStringLiteral("השער הנוכחי: ") + leftToRight(QStringLiteral("1")) +
+            QStringLiteral("\u00a0€ = ") + leftToRight(QStringLiteral("4.0783")) +
+            QStringLiteral("\u00a0₪"),
+        rightToLeft("תוצאת ההמרה: ", "€", "407.83", "₪"),
+        rightToLeft("תוצאת ההמרה: ", "₪", "24.52", "€"));
+    row("ar", "EUR", 4.0783f,
+        QStringLiteral("سعر الصرف الحالي: ") + leftToRight(QStringLiteral("1")) +
+            QStringLiteral("\u00a0€ = ") + leftToRight(QStringLiteral("4.0783")) +
+            QStringLiteral("\u00a0₪"),
+        rightToLeft("نتيجة التحويل: ", "€", "407.83", "₪"),
+        rightToLeft("نتيجة التحويل: ", "₪", "24.52", "€"));
+    // A code in a right-to-left sentence is set apart as a number is.
+    row("he", "CHF", 4.1f,
+        QStringLiteral("השער הנוכחי: ") + leftToRight(QStringLiteral("1")) + u'\u00a0' +
+            leftToRight(QStringLiteral("CHF")) + QStringLiteral(" = ") +
+            leftToRight(QStringLiteral("4.1")) + QStringLiteral("\u00a0₪"),
+        rightToLeft("תוצאת ההמרה: ", "\u200f\u202aCHF\u202c\u200f", "410", "₪"),
+        rightToLeft("תוצאת ההמרה: ", "₪", "24.39", "\u200f\u202aCHF\u202c\u200f"));
+    row("ru", "EUR", 4.0783f, QStringLiteral("Текущий курс: 1\u00a0€ = 4.0783\u00a0₪"),
+        QStringLiteral("Результат пересчёта: 100\u00a0€ = 407.83\u00a0₪"),
+        QStringLiteral("Результат пересчёта: 100\u00a0₪ = 24.52\u00a0€"));
+}
+
+void CurrencySentencesTest::namesAnotherCurrencyAsTheDollar() {
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(float, rate);
+    QFETCH(QString, caption);
+    QFETCH(QString, toShekels);
+    QFETCH(QString, fromShekels);
+    QCOMPARE(installTranslations(QLocale(language)), language);
+    const Currency currency = *CurrencyOf(code.toStdString());
+    const QString hundred = QStringLiteral("100");
+    QCOMPARE(RateCaption(rate, currency), caption);
+    QCOMPARE(ConversionSentence(hundred, rate, Direction::DollarsToShekels, currency), toShekels);
+    QCOMPARE(ConversionSentence(hundred, rate, Direction::ShekelsToDollars, currency), fromShekels);
 }
 
 QTEST_MAIN(CurrencySentencesTest)

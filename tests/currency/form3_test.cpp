@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -37,12 +38,24 @@ private slots:
     void change_data();
     void change();
 
+    void convertsAnotherCurrency_data();
+    void convertsAnotherCurrency();
+    void changesTheRateOfTheCurrencyChosen_data();
+    void changesTheRateOfTheCurrencyChosen();
+    void remembersTheCurrencyChosen();
+    void asksForTheFirstRateOfACurrency();
+    void saysTheBankPublishesNoRateOfTheCurrency();
+
 private:
     // Opens the window on CC.ini holding stored, or on no CC.ini when stored is null, and shows
     // it.
     void open(const QByteArray& stored);
     void convert(int direction, const QString& typed);
     QString ratePath() const { return m_dir->filePath(QStringLiteral("CC.ini")); }
+    QString besideRate(const char* name) const { return m_dir->filePath(QLatin1String(name)); }
+    // Options > Currency > the currency of code.
+    void chooseCurrency(const char* code);
+    QString shown(const char* name) const { return control<QLabel>(*m_window, name)->text(); }
     QLineEdit* input() const { return control<QLineEdit>(*m_window, "Text1"); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -267,6 +280,161 @@ void Form3Test::change() {
     // The conversion uses the rate shown.
     convert(0, QStringLiteral("10"));
     QCOMPARE(control<QLabel>(*m_window, "Label3")->text(), tenDollars);
+}
+
+void Form3Test::chooseCurrency(const char* code) {
+    const auto currencies = Currencies();
+    const auto found = std::ranges::find(currencies, std::string_view(code), &Currency::code);
+    const QString name = QStringLiteral("mnuCur_%1").arg(found - currencies.begin());
+    control<QAction>(*m_window, name.toLatin1().constData())->trigger();
+}
+
+// Each row: the currency chosen, its line in rates.txt, then the window's texts.
+void Form3Test::convertsAnotherCurrency_data() {
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toShekels");
+    QTest::addColumn<QString>("fromShekels");
+    QTest::newRow("euro") << QByteArray("EUR") << QByteArray("EUR 4.0783 boi 2026-12-11\n")
+                          << QStringList{"€EUR to ₪Nis", "₪Nis to €EUR"}
+                          << "Current currency: 1 €EUR = 4.0783 ₪Nis"
+                          << "Converted value: 100 €EUR = 407.83 ₪Nis"
+                          << "Converted value: 100 Nis = 24.52 €EUR";
+    QTest::newRow("yen") << QByteArray("JPY") << QByteArray("JPY 0.02361 typed\n")
+                         << QStringList{"¥JPY to ₪Nis", "₪Nis to ¥JPY"}
+                         << "Current currency: 1 ¥JPY = 0.02361 ₪Nis"
+                         << "Converted value: 100 ¥JPY = 2.36 ₪Nis"
+                         << "Converted value: 100 Nis = 4,235.49 ¥JPY";
+    QTest::newRow("without a sign")
+        << QByteArray("CHF") << QByteArray("CHF 4.1 typed\n")
+        << QStringList{"CHF to ₪Nis", "₪Nis to CHF"} << "Current currency: 1 CHF = 4.1 ₪Nis"
+        << "Converted value: 100 CHF = 410 ₪Nis"
+        << "Converted value: 100 Nis = 24.39 CHF";
+}
+
+void Form3Test::convertsAnotherCurrency() {
+    QFETCH(QByteArray, code);
+    QFETCH(QByteArray, kept);
+    QFETCH(QStringList, options);
+    QFETCH(QString, caption);
+    QFETCH(QString, toShekels);
+    QFETCH(QString, fromShekels);
+    writeFile(besideRate("rate-currency.txt"), code + '\n');
+    writeFile(besideRate("rates.txt"), kept);
+    open("4.21|");
+
+    QCOMPARE(control<QRadioButton>(*m_window, "Option1_0")->text(), options[0]);
+    QCOMPARE(control<QRadioButton>(*m_window, "Option1_1")->text(), options[1]);
+    QCOMPARE(shown("Label1"), caption);
+    convert(0, QStringLiteral("100"));
+    QCOMPARE(shown("Label3"), toShekels);
+    convert(1, QStringLiteral("100"));
+    QCOMPARE(shown("Label3"), fromShekels);
+    QCOMPARE(m_prompts->messages.size(), 0);
+    QCOMPARE(m_prompts->questions.size(), 0);
+}
+
+void Form3Test::changesTheRateOfTheCurrencyChosen_data() {
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("euro") << QByteArray("EUR") << "3.95"
+                          << "Current currency: 1 €EUR = 3.95 ₪Nis"
+                          << QByteArray("EUR 3.95 typed\nGBP 4.9 typed\nJPY 0.02 typed\n");
+    QTest::newRow("yen") << QByteArray("JPY") << "0.0236"
+                         << "Current currency: 1 ¥JPY = 0.0236 ₪Nis"
+                         << QByteArray(
+                                "EUR 4.0783 boi 2026-12-11\nGBP 4.9 typed\nJPY 0.0236 typed\n");
+}
+
+// The rate goes to rates.txt, beside the other currencies' rates; CC.ini stays the dollar's.
+void Form3Test::changesTheRateOfTheCurrencyChosen() {
+    QFETCH(QByteArray, code);
+    QFETCH(QString, answer);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, kept);
+    writeFile(besideRate("rate-currency.txt"), code + '\n');
+    writeFile(besideRate("rates.txt"),
+              "EUR 4.0783 boi 2026-12-11\nGBP 4.9 typed\nJPY 0.02 typed\n");
+    open("4.21|");
+    m_prompts->queueAnswer(answer);
+
+    QTest::mouseClick(control<QPushButton>(*m_window, "Command1"), Qt::LeftButton);
+
+    QCOMPARE(shown("Label1"), caption);
+    QCOMPARE(fileBytes(besideRate("rates.txt")), kept);
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+    // A typed rate has no day to tell.
+    QCOMPARE(control<QLabel>(*m_window, "Label1")->toolTip(), QString());
+    QCOMPARE(m_prompts->messages.size(), 0);
+}
+
+void Form3Test::remembersTheCurrencyChosen() {
+    writeFile(besideRate("rates.txt"), "EUR 4.0783 typed\n");
+    open("4.21|");
+    chooseCurrency("EUR");
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 €EUR = 4.0783 ₪Nis"));
+    QCOMPARE(fileBytes(besideRate("rate-currency.txt")), QByteArray("EUR\n"));
+
+    m_window.reset();
+    open(QByteArray());
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 €EUR = 4.0783 ₪Nis"));
+    QCOMPARE(control<QRadioButton>(*m_window, "Option1_0")->text(), QStringLiteral("€EUR to ₪Nis"));
+    QVERIFY(control<QAction>(*m_window, "mnuCur_1")->isChecked());
+
+    // Back to the dollar: its rate and texts as they always were.
+    chooseCurrency("USD");
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 $USD = 4.21 ₪Nis"));
+    QCOMPARE(control<QRadioButton>(*m_window, "Option1_1")->text(), QStringLiteral("₪Nis to $USD"));
+    QCOMPARE(control<QRadioButton>(*m_window, "Option1_0")->accessibleName(),
+             QStringLiteral("US dollars to new shekels"));
+    QCOMPARE(fileBytes(besideRate("rate-currency.txt")), QByteArray("USD\n"));
+    QCOMPARE(m_prompts->questions.size(), 0);
+}
+
+// Cancelled, the question leaves the currency without a rate, and the window says so rather than
+// convert at none.
+void Form3Test::asksForTheFirstRateOfACurrency() {
+    open("4.21|");
+    m_prompts->queueCancel();
+    chooseCurrency("JPY");
+    QCOMPARE(m_prompts->questions.size(), 1);
+    QCOMPARE(m_prompts->questions[0].title, QStringLiteral("New Currency"));
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: no rate of ¥JPY yet"));
+    QCOMPARE(shown("Label3"), QStringLiteral("Converted value:"));
+    for (const int direction : {0, 1}) {
+        convert(direction, QStringLiteral("100"));
+        QCOMPARE(m_prompts->messages.size(), direction + 1);
+        QCOMPARE(m_prompts->messages.last().text,
+                 QStringLiteral("Error!\r\n\r\nThere is no rate of ¥JPY yet: set one with Change "
+                                "or Today's Rate first."));
+    }
+    QCOMPARE(fileBytes(besideRate("rates.txt")), QByteArray());
+
+    m_prompts->queueAnswer(QStringLiteral("0.0236"));
+    QTest::mouseClick(control<QPushButton>(*m_window, "Command1"), Qt::LeftButton);
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 ¥JPY = 0.0236 ₪Nis"));
+    QCOMPARE(fileBytes(besideRate("rates.txt")), QByteArray("JPY 0.0236 typed\n"));
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+}
+
+// The European Central Bank is not asked for a rate it does not publish, and the rate stays.
+void Form3Test::saysTheBankPublishesNoRateOfTheCurrency() {
+    writeFile(besideRate("rate-bank.txt"), "ecb\n");
+    writeFile(besideRate("rate-currency.txt"), "JOD\n");
+    writeFile(besideRate("rates.txt"), "JOD 5.1 typed\n");
+    open("4.21|");
+    control<QAction>(*m_window, "mnuTR")->trigger();
+    QTRY_COMPARE(m_prompts->messages.size(), 1);
+    QCOMPARE(m_prompts->messages[0].text,
+             QStringLiteral("Error!\r\n\r\nToday's rate could not be fetched: the European Central "
+                            "Bank publishes no rate for JOD, but the Bank of Israel does."));
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 JOD = 5.1 ₪Nis"));
+    QCOMPARE(fileBytes(besideRate("rates.txt")), QByteArray("JOD 5.1 typed\n"));
+    QVERIFY(control<QPushButton>(*m_window, "Command3")->isEnabled());
 }
 
 QTEST_MAIN(Form3Test)

@@ -686,20 +686,35 @@ void RateHistoryTest::useThisRateTakesItAsChangeDoes_data() {
     QTest::addColumn<RateBank>("bank");
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QByteArray>("word");
-    QTest::newRow("Bank of Israel")
-        << RateBank::BankOfIsrael << QStringLiteral("Bank of Israel representative rate of %1")
-        << QByteArray("boi");
-    QTest::newRow("European Central Bank")
-        << RateBank::EuropeanCentralBank
-        << QStringLiteral("European Central Bank reference rate of %1") << QByteArray("ecb");
+    QTest::addColumn<bool>("euro");
+    for (const bool euro : {false, true}) {
+        QTest::addRow("Bank of Israel%s", euro ? ", the euro" : "")
+            << RateBank::BankOfIsrael << QStringLiteral("Bank of Israel representative rate of %1")
+            << QByteArray("boi") << euro;
+        QTest::addRow("European Central Bank%s", euro ? ", the euro" : "")
+            << RateBank::EuropeanCentralBank
+            << QStringLiteral("European Central Bank reference rate of %1") << QByteArray("ecb")
+            << euro;
+    }
 }
 
+// The euro's rates are asked for by its series, and the one used is kept beside the other
+// currencies' rates; CC.ini and its origin stay the dollar's.
 void RateHistoryTest::useThisRateTakesItAsChangeDoes() {
     QFETCH(RateBank, bank);
     QFETCH(QString, origin);
     QFETCH(QByteArray, word);
+    QFETCH(bool, euro);
     const RateSeries rates = recentRates();
-    m_server->reply = answerOf(bank, rates);
+    QByteArray reply = answerOf(bank, rates);
+    const QString kept = m_dir->filePath(QStringLiteral("rates.txt"));
+    if (euro) {
+        // The European Central Bank's shekels for a euro are its ILS rates themselves.
+        reply.replace("RER_USD_ILS", "RER_EUR_ILS");
+        writeFile(m_dir->filePath(QStringLiteral("rate-currency.txt")), "EUR\n");
+        writeFile(kept, "EUR 3.9 typed\n");
+    }
+    m_server->reply = reply;
     open(bank);
     openHistory();
     waitUntilFetched();
@@ -711,12 +726,18 @@ void RateHistoryTest::useThisRateTakesItAsChangeDoes() {
     QTRY_VERIFY(m_dialog.isNull());
 
     const QDate day = rates[7].day;
-    QCOMPARE(caption()->text(), QStringLiteral("Current currency: 1 $USD = 3.65 \u20AANis"));
-    QCOMPARE(fileBytes(ratePath()), QByteArray("3.65|"));
-    QCOMPARE(fileBytes(originPath()), word + ' ' + isoDay(day).c_str() + " 3.65\n");
+    const QByteArray line = word + ' ' + isoDay(day).c_str();
+    QCOMPARE(caption()->text(), QStringLiteral("Current currency: 1 %1 = 3.65 \u20AANis")
+                                    .arg(euro ? QStringLiteral("€EUR") : QStringLiteral("$USD")));
+    QCOMPARE(fileBytes(ratePath()), euro ? QByteArray("4.21|") : QByteArray("3.65|"));
+    QCOMPARE(fileBytes(originPath()), euro ? QByteArray() : line + " 3.65\n");
+    QCOMPARE(fileBytes(kept), euro ? "EUR 3.65 " + line + '\n' : QByteArray());
     QCOMPARE(caption()->toolTip(), origin.arg(shownDay(day)));
     QCOMPARE(caption()->accessibleDescription(), origin.arg(shownDay(day)));
     QCOMPARE(m_server->requests.size(), 1);
+    if (bank == RateBank::BankOfIsrael)
+        QVERIFY(m_server->requests[0].startsWith(euro ? "GET /rates/RER_EUR_ILS?format=csv&"
+                                                      : "GET /rates/RER_USD_ILS?format=csv&"));
 }
 
 // Use This Rate pressed with a day typed and not yet entered, as a screen reader or the button's

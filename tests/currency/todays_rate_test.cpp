@@ -86,6 +86,8 @@ private slots:
     void takesTheRateAsChangeDoes_data();
     void takesTheRateAsChangeDoes();
     void theChosenBankIsRemembered();
+    void takesAnotherCurrencysRateIntoItsOwnFile_data();
+    void takesAnotherCurrencysRateIntoItsOwnFile();
     void fetchesOverHttps();
     void failuresLeaveTheRateAsItWas_data();
     void failuresLeaveTheRateAsItWas();
@@ -230,6 +232,59 @@ void TodaysRateTest::takesTheRateAsChangeDoes() {
     open();
     QCOMPARE(label1()->toolTip(), QString());
     QCOMPARE(m_server->requests.size(), 1);
+}
+
+// The euro's rate, asked for by its series, goes beside the other currencies' rates and leaves
+// the dollar's CC.ini and its origin alone.
+void TodaysRateTest::takesAnotherCurrencysRateIntoItsOwnFile_data() {
+    QTest::addColumn<bool>("european");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("origin");
+    const std::string day = isoDay(bankDay());
+    QTest::newRow("the Bank of Israel")
+        << false << rateAnswer(kBoiHeader + boiLine(day, "4.0783", "0", "RER_EUR_ILS"))
+        << QByteArray("GET /rates/RER_EUR_ILS?format=csv&lastNObservations=1 HTTP/1.1")
+        << QStringLiteral("4.0783") << QStringLiteral("boi");
+    QTest::newRow("the European Central Bank")
+        << true << rateAnswer(ecbRatesFile({{day, {{"USD", "1.0802"}, {"ILS", "3.9512"}}}}))
+        << QByteArray("GET /eurofxref-daily.xml HTTP/1.1") << QStringLiteral("3.9512")
+        << QStringLiteral("ecb");
+}
+
+void TodaysRateTest::takesAnotherCurrencysRateIntoItsOwnFile() {
+    QFETCH(bool, european);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, request);
+    QFETCH(QString, rate);
+    QFETCH(QString, origin);
+    if (european)
+        chooseEuropeanCentralBank();
+    writeFile(m_dir->filePath(QStringLiteral("rate-currency.txt")), "EUR\n");
+    const QString rates = m_dir->filePath(QStringLiteral("rates.txt"));
+    writeFile(rates, "EUR 3.9 typed\nGBP 4.9 typed\n");
+    m_server->reply = reply;
+    open();
+    QCOMPARE(label1()->text(), QStringLiteral("Current currency: 1 €EUR = 3.9 ₪Nis"));
+
+    fetch();
+    waitUntilFetched();
+
+    QCOMPARE(m_prompts->messages.size(), 0);
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(m_server->requests[0].left(m_server->requests[0].indexOf('\r')), request);
+    QCOMPARE(label1()->text(), QStringLiteral("Current currency: 1 €EUR = %1 ₪Nis").arg(rate));
+    QCOMPARE(fileBytes(rates), QStringLiteral("EUR %1 %2 %3\nGBP 4.9 typed\n")
+                                   .arg(rate, origin, shownDay(bankDay()))
+                                   .toLatin1());
+    QVERIFY(label1()->toolTip().endsWith(shownDay(bankDay())));
+    QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+    QVERIFY(!QFile::exists(originPath()));
+    convertTen();
+    QVERIFY(control<QLabel>(*m_window, "Label3")
+                ->text()
+                .startsWith(QStringLiteral("Converted value: 10 €EUR = ")));
 }
 
 void TodaysRateTest::theChosenBankIsRemembered() {

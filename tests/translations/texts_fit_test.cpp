@@ -15,6 +15,7 @@
 #include "time/time_units.h"
 #include "when_modal.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,8 @@ private slots:
     void theLongestBreakdownFits();
     void theLongestRateCaptionFits_data() { languages(); }
     void theLongestRateCaptionFits();
+    void everyCurrencysTextsAreDrawnWhole_data() { languages(); }
+    void everyCurrencysTextsAreDrawnWhole();
     void everyConvertedAmountIsDrawnWhole_data() { languages(); }
     void everyConvertedAmountIsDrawnWhole();
     void theRateHistoryLabelsAreDrawnWhole_data() { languages(); }
@@ -197,6 +200,49 @@ void TextsFitTest::theLongestRateCaptionFits() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
     QVERIFY2(window->centralWidget()->rect().contains(caption->geometry()),
              "the caption leaves the window");
+}
+
+// Each currency chosen in the open window, at its longest rate: the caption and the two
+// directions fit the room the window made for the dollar's.
+void TextsFitTest::everyCurrencysTextsAreDrawnWhole() {
+    QFETCH(Reading, reading);
+    // Beside the program, as CC.ini: each currency is asked for its first rate.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString rates = folder + QStringLiteral("/rates.txt");
+    QFile::remove(rates);
+    const std::unique_ptr<RunningProgram> program = runIn(reading);
+    QMainWindow* window = program->show(WindowId::Form3);
+    QVERIFY(window);
+    auto* caption = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    QStringList cut;
+    for (QAction* item : window->findChildren<QAction*>()) {
+        // The dollar's are the window's own from the start.
+        if (!item->objectName().startsWith(QStringLiteral("mnuCur_")) || item->isChecked())
+            continue;
+        program->prompts.queueAnswer(QStringLiteral("-12345678"));
+        item->trigger();
+        if (const QString problem = cutText(*caption); !problem.isEmpty())
+            cut.append(problem);
+        if (!window->centralWidget()->rect().contains(caption->geometry()))
+            cut.append(caption->text() + QStringLiteral(" leaves the window"));
+        for (const char* option : {"Option1_0", "Option1_1"}) {
+            const auto* button = window->findChild<QRadioButton*>(QLatin1String(option));
+            const QStyle& style = *button->style();
+            const int room =
+                button->width() -
+                style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) -
+                style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+            if (button->fontMetrics().horizontalAdvance(button->text()) > room)
+                cut.append(
+                    QStringLiteral("'%1' is wider than its %2 px").arg(button->text()).arg(room));
+        }
+    }
+    // The choice is the program's, kept for the tests after this one: the dollar again.
+    window->findChild<QAction*>(QStringLiteral("mnuCur_0"))->trigger();
+    QFile::remove(rates);
+    QFile::remove(folder + QStringLiteral("/rate-currency.txt"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    QVERIFY(program->prompts.messages.isEmpty());
 }
 
 void TextsFitTest::everyConvertedAmountIsDrawnWhole() {

@@ -1,0 +1,97 @@
+#include "rate_file/kept_rates.h"
+
+#include "currencies/currency_list.h"
+#include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
+#include "rate_file/native_file.h"
+#include "rate_file/rate_format.h"
+#include "rate_file/rate_origin.h"
+
+#include <QStringList>
+
+namespace {
+
+const char kRatesFile[] = "rates.txt";
+// Many times what the program writes for every currency it knows; a longer file keeps the lines
+// that end within it.
+constexpr std::size_t kLongestFile = 16 * 1024;
+// No rate the program keeps is of a day before the first its rate history offers.
+const QDate kFirstDay(2000, 1, 1);
+const QString kDayForm = QStringLiteral("yyyy-MM-dd");
+
+QString rateText(float rate) {
+    return toQtText(numeric::SingleText(rate));
+}
+
+QString originWord(const std::optional<RateBank>& bank) {
+    if (!bank)
+        return QStringLiteral("typed");
+    return *bank == RateBank::BankOfIsrael ? QStringLiteral("boi") : QStringLiteral("ecb");
+}
+
+std::optional<KeptRate> readLine(const QStringList& fields, QDate today) {
+    if (fields.size() < 3)
+        return std::nullopt;
+    // Only a rate written as the program writes it: anything else could read as some number the
+    // file never meant, 0 for a word among them.
+    const float rate = currency::ReadRate(toCoreText(fields[1]));
+    if (rateText(rate) != fields[1])
+        return std::nullopt;
+    if (fields.size() == 3 && fields[2] == originWord(std::nullopt))
+        return KeptRate{rate, std::nullopt, {}};
+    if (fields.size() != 4)
+        return std::nullopt;
+    std::optional<RateBank> bank;
+    for (const RateBank each : {RateBank::BankOfIsrael, RateBank::EuropeanCentralBank})
+        if (fields[2] == originWord(each))
+            bank = each;
+    const QDate day = QDate::fromString(fields[3], kDayForm);
+    if (!bank || fields[3].size() != 10 || !day.isValid() || day < kFirstDay || day > today)
+        return std::nullopt;
+    return KeptRate{rate, bank, day};
+}
+
+QString lineOf(const std::string& code, const KeptRate& kept) {
+    QStringList fields{QString::fromStdString(code), rateText(kept.rate), originWord(kept.bank)};
+    if (kept.bank)
+        fields.append(kept.day.toString(kDayForm));
+    return fields.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+std::string KeptRatesPathBeside(const std::string& ratePath) {
+    return PathBesideRate(ratePath, kRatesFile);
+}
+
+KeptRates ReadKeptRates(const std::string& path, QDate today) {
+    const native_file::FileStart start = native_file::ReadStart(path, kLongestFile);
+    if (start.state != native_file::FileStart::State::Read)
+        return {};
+    QString text = QString::fromLatin1(start.bytes);
+    // A line cut off at the limit is not the line that was written.
+    if (!start.whole)
+        text.truncate(text.lastIndexOf(QLatin1Char('\n')) + 1);
+    KeptRates rates;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList fields = line.split(QLatin1Char(' '));
+        const std::string code = fields[0].toStdString();
+        const std::optional<Currency> currency = CurrencyOf(code);
+        if (!currency || currency->code == UsDollar().code || rates.contains(code))
+            continue;
+        if (const std::optional<KeptRate> kept = readLine(fields, today))
+            rates.emplace(code, *kept);
+    }
+    return rates;
+}
+
+bool KeepRate(const std::string& path, std::string_view code, const KeptRate& rate) {
+    KeptRates rates = ReadKeptRates(path);
+    rates.insert_or_assign(std::string(code), rate);
+    std::string bytes;
+    for (const auto& [each, kept] : rates)
+        bytes += lineOf(each, kept).toStdString() + '\n';
+    return native_file::Replace(path, bytes);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The rates of the currencies other than the US dollar, whose rate CC.ini keeps: one file beside
+// CC.ini, rates.txt, one line for each currency that has a rate, its fields parted by single
+// spaces: the code, the rate as SingleText writes it, and where it came from, "typed" or the bank
+// ("boi", "ecb") followed by the day of its rate:
+//
+//     EUR 4.0783 boi 2026-12-11
+//     CHF 4.1 typed
+//
+// A line of any other shape, of a currency the program does not know or of the dollar, of a day
+// that does not exist, is before 2000 or after today, or a rate not written as SingleText writes
+// it, is left out; the others still hold, the first line of a currency standing. The file is
+// read and written as CC.ini is: only a file or link of the user's or root's is believed, and it
+// is replaced whole. Paths are the system's own bytes.
+
+#include "rate_file/rate_bank.h"
+
+#include <QDate>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct KeptRate {
+    // Shekels for one unit of the currency.
+    float rate;
+    // The bank it was fetched from, and the day of its rate; nothing when the user typed it.
+    std::optional<RateBank> bank;
+    QDate day;
+};
+
+// By the currency's code.
+using KeptRates = std::map<std::string, KeptRate, std::less<>>;
+
+// The rates file beside the CC.ini at ratePath.
+std::string KeptRatesPathBeside(const std::string& ratePath);
+
+// Nothing kept when there is no file, it cannot be read or it is not believed.
+KeptRates ReadKeptRates(const std::string& path, QDate today = QDate::currentDate());
+// Puts rate in the file as code's, the other currencies' lines kept as they are read now.
+// False when the file could not be written.
+bool KeepRate(const std::string& path, std::string_view code, const KeptRate& rate);
