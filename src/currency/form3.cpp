@@ -1,9 +1,11 @@
 #include "currency/form3.h"
 
 #include "controls/text_lock.h"
+#include "currencies/currency_list.h"
 #include "currency/currency_sentences.h"
 #include "currency/rate_history_dialog.h"
 #include "currency/rate_keeping.h"
+#include "fetched_rates/kept_rates.h"
 #include "frame/error_message.h"
 #include "frame/placement.h"
 #include "frame/prompts.h"
@@ -290,6 +292,12 @@ void Form3::setFetching(bool fetching) {
 void Form3::rateFetched(RateBank bank, const RateSeries& fetched) {
     setFetching(false);
     const ReferenceRate& latest = fetched.back();
+    // The bank answered for the day of its latest rate: Rate History need not ask for it again.
+    if (!m_addresses.keptFolder.empty()) {
+        KeptRates kept;
+        KeepFetched(m_addresses.keptFolder, bank, UsDollar().code,
+                    {latest.day, latest.day, {latest}}, kept);
+    }
     UseNewRate(latest.rate);
     noteOrigin(RateOrigin::Fetched(bank, latest.day, Rate));
 }
