@@ -137,9 +137,10 @@ QString FetchingFromText(QDate from) {
 
 QString NotFetchedText(QDate from, const QString& problem) {
     //: Said when the rates from %1 on could not be fetched and the chart shows those kept from
-    //: an earlier fetch; %2 is the whole sentence that says what went wrong.
+    //: an earlier fetch; the sentence that says what went wrong follows on a line of its own.
     return QCoreApplication::translate("RateHistory",
                                        "Shown are the rates kept earlier; those from %1 on may be "
-                                       "missing. %2")
-        .arg(ShortDateText(from), problem);
+                                       "missing.")
+               .arg(ShortDateText(from)) +
+           QLatin1Char('\n') + problem;
 }

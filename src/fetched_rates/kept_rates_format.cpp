@@ -95,6 +95,26 @@ std::optional<KeptRates> readLines(std::string_view rest) {
     return kept;
 }
 
+// Whether each currency's spans are in order of day, apart from one another, and each one's rates
+// lie within it in order of day, each day once, as Keep() keeps them.
+bool inOrder(const KeptRates& kept) {
+    for (const auto& [code, spans] : kept) {
+        QDate after;
+        for (const SpanRates& span : spans) {
+            if (after.isValid() && span.from <= after.addDays(1))
+                return false;
+            QDate rateAfter = span.from.addDays(-1);
+            for (const ReferenceRate& rate : span.series) {
+                if (rate.day <= rateAfter || rate.day > span.to)
+                    return false;
+                rateAfter = rate.day;
+            }
+            after = span.to;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::string KeptRatesBytes(const KeptRates& kept) {
@@ -114,15 +134,9 @@ std::optional<KeptRates> ReadKeptRates(std::string_view bytes) {
     if (bytes.size() > kLargestKeptRates || !bytes.starts_with(kFirstLine))
         return std::nullopt;
     std::optional<KeptRates> kept = readLines(bytes.substr(kFirstLine.size()));
-    if (!kept)
-        return std::nullopt;
-    // Spans out of order or touching, a rate outside its span, a day twice: the rates put in order
-    // as Keep() would keep them are not the ones read.
-    KeptRates ordered;
-    for (const auto& [code, spans] : *kept)
-        for (const SpanRates& span : spans)
-            Keep(ordered, code, span);
-    if (KeptRatesBytes(ordered) != bytes)
+    // The currencies out of order, a currency's lines among another's, a text written otherwise:
+    // the bytes written back are not the ones read.
+    if (!kept || !inOrder(*kept) || KeptRatesBytes(*kept) != bytes)
         return std::nullopt;
     return kept;
 }

@@ -914,10 +914,11 @@ void RateHistoryTest::offlineTheKeptRatesAreDrawn() {
         label2()->text(),
         QStringLiteral("Fetching the rates from %1 on\u2026").arg(shownDay(today.addDays(-7))));
     waitUntilFetched();
-    QCOMPARE(label2()->text(),
-             QStringLiteral("Shown are the rates kept earlier; those from %1 on may be missing. "
-                            "The rates could not be fetched: there is no connection to 127.0.0.1.")
-                 .arg(shownDay(today.addDays(-7))));
+    QCOMPARE(
+        label2()->text(),
+        QStringLiteral("Shown are the rates kept earlier; those from %1 on may be missing."
+                       "\nThe rates could not be fetched: there is no connection to 127.0.0.1.")
+            .arg(shownDay(today.addDays(-7))));
     QVERIFY(retry()->isVisible());
     QCOMPARE(chart()->series().front().day, weekdayRates(today.addDays(-90), today).front().day);
     QCOMPARE(chart()->series().back().day, rates.back().day);
