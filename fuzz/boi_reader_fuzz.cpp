@@ -1,6 +1,7 @@
-// The Bank of Israel's answer, CSV that comes from outside over the network: any bytes either are
-// refused or give rates inside the sane band, of days that have come, each once and in ascending
-// order; a later day reads the answer the same way; the same answer with CRLF line ends, with its
+// The Bank of Israel's answer, CSV that comes from outside over the network: any bytes, read for
+// any currency, either are refused or give rates inside that currency's band, of days that have
+// come, each once and in ascending order; read for the dollar, a later day reads the answer the
+// same way; the same answer with CRLF line ends, with its
 // line ends doubled or with two more at its end reads the same; what is taken is refused once its
 // header loses the OBS_VALUE column or names another column OBS_VALUE a second time; and a rate
 // whose OBS_VALUE is emptied is the one day less.
@@ -23,7 +24,7 @@ namespace {
 const QDate kToday(2026, 12, 12);
 
 void requireSame(const QByteArray& answer, const RateSeries& series, const char* property) {
-    const RateReading read = ReadBoiRates(answer, kToday);
+    const RateReading read = ReadBoiRates(answer, kToday, UsDollar());
     fuzz::Require(read.series && fuzz::SameSeries(*read.series, series), property);
 }
 
@@ -71,13 +72,14 @@ std::optional<std::pair<QByteArray, QDate>> firstValueEmptied(QList<QByteArray> 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray answer(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const RateReading read = ReadBoiRates(answer, kToday);
+    fuzz::RequireEveryCurrency(
+        [&](const Currency& currency) { return ReadBoiRates(answer, kToday, currency); }, kToday);
+    const RateReading read = ReadBoiRates(answer, kToday, UsDollar());
     if (!read.series)
         return 0;
     const RateSeries& series = *read.series;
-    fuzz::RequireSeries(series, kToday);
 
-    const RateReading later = ReadBoiRates(answer, kToday.addDays(1));
+    const RateReading later = ReadBoiRates(answer, kToday.addDays(1), UsDollar());
     fuzz::Require(later.series && fuzz::SameSeries(*later.series, series),
                   "a later day reads the answer the same way");
 
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         unnamed.left(header < 0 ? unnamed.size() : header).indexOf("OBS_VALUE");
     if (column >= 0 && unnamed.count("OBS_VALUE") == 1) {
         unnamed.replace(column, 3, "XXX");
-        fuzz::Require(!ReadBoiRates(unnamed, kToday).series,
+        fuzz::Require(!ReadBoiRates(unnamed, kToday, UsDollar()).series,
                       "an answer without an OBS_VALUE column is refused");
     }
 
@@ -106,14 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const QList<QByteArray> lines = answer.split('\n');
     if (const std::optional<QByteArray> twice = valueNamedTwice(lines))
-        fuzz::Require(!ReadBoiRates(*twice, kToday).series,
+        fuzz::Require(!ReadBoiRates(*twice, kToday, UsDollar()).series,
                       "a header naming a column twice is refused");
     if (const auto emptied = firstValueEmptied(lines)) {
         RateSeries fewer;
         std::ranges::copy_if(series, std::back_inserter(fewer), [&](const ReferenceRate& rate) {
             return rate.day != emptied->second;
         });
-        const RateReading without = ReadBoiRates(emptied->first, kToday);
+        const RateReading without = ReadBoiRates(emptied->first, kToday, UsDollar());
         fuzz::Require(fewer.empty() ? !without.series
                                     : without.series && fuzz::SameSeries(*without.series, fewer),
                       "an empty OBS_VALUE is no rate that day, and only that");

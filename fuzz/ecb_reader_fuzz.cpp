@@ -1,7 +1,8 @@
 // The European Central Bank's answer, a document that comes from outside over the network: any
-// bytes either are refused or give rates inside the sane band, of days that have come, each once
-// and in ascending order; a later day reads the answer the same way; and what is taken is refused
-// once a document type is put before its root, or once it is cut short before its last '>'.
+// bytes, read for any currency, either are refused or give rates inside that currency's band, of
+// days that have come, each once and in ascending order; read for the dollar, a later day reads
+// the answer the same way; and what is taken is refused once a document type is put before its
+// root, or once it is cut short before its last '>'.
 
 #include "bank_rates/ecb_reader.h"
 
@@ -22,12 +23,13 @@ const QDate kToday(2026, 12, 12);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray answer(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const RateReading read = ReadEcbRates(answer, kToday);
+    fuzz::RequireEveryCurrency(
+        [&](const Currency& currency) { return ReadEcbRates(answer, kToday, currency); }, kToday);
+    const RateReading read = ReadEcbRates(answer, kToday, UsDollar());
     if (!read.series)
         return 0;
-    fuzz::RequireSeries(*read.series, kToday);
 
-    const RateReading later = ReadEcbRates(answer, kToday.addDays(1));
+    const RateReading later = ReadEcbRates(answer, kToday.addDays(1), UsDollar());
     fuzz::Require(later.series && fuzz::SameSeries(*later.series, *read.series),
                   "a later day reads the answer the same way");
 
@@ -35,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype declared = answer.startsWith("<?xml") ? answer.indexOf("?>") + 2 : 0;
     QByteArray typed = answer;
     typed.insert(declared, "<!DOCTYPE Envelope>");
-    fuzz::Require(!ReadEcbRates(typed, kToday).series, "a document with a DTD is refused");
+    fuzz::Require(!ReadEcbRates(typed, kToday, UsDollar()).series,
+                  "a document with a DTD is refused");
 
     const QByteArray cut = answer.left(answer.lastIndexOf('>'));
-    fuzz::Require(!ReadEcbRates(cut, kToday).series, "a document cut short is refused");
+    fuzz::Require(!ReadEcbRates(cut, kToday, UsDollar()).series, "a document cut short is refused");
     return 0;
 }

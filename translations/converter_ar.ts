@@ -656,6 +656,26 @@
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>تعذّر جلب أسعار الصرف: ‏‪%1‬‏، وهو جزء البرنامج الذي يجلبها، أعطى جوابًا لا تستطيع هذه النسخة من البرنامج قراءته.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for 1 %3, outside %4 to %5.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels, %3 the currency&apos;s code (as JPY), %4 and %5 the lowest and highest number of new shekels for one unit the program takes.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏&#xa0;₪ لكل ‏‪1 %3‬‏، وهذا خارج النطاق من ‏‪%4‬‏ إلى ‏‪%5‬‏.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for 1 %3, outside %4 to %5.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels, %3 the currency&apos;s code (as JPY), %4 and %5 the lowest and highest number of new shekels for one unit the program takes.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: السعر بتاريخ ‏‫%1‬‏ هو ‏‪%2‬‏&#xa0;₪ لكل ‏‪1 %3‬‏، وهذا خارج النطاق من ‏‪%4‬‏ إلى ‏‪%5‬‏.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the European Central Bank publishes no rate for %1, but the Bank of Israel does.</source>
+        <extracomment>%1 is the currency&apos;s code, as JOD.</extracomment>
+        <translation>تعذّر جلب سعر اليوم: لا ينشر البنك المركزي الأوروبي سعرًا لعملة ‏‪%1‬‏، لكن بنك إسرائيل ينشره.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the European Central Bank publishes no rate for %1, but the Bank of Israel does.</source>
+        <extracomment>%1 is the currency&apos;s code, as JOD.</extracomment>
+        <translation>تعذّر جلب أسعار الصرف: لا ينشر البنك المركزي الأوروبي سعرًا لعملة ‏‪%1‬‏، لكن بنك إسرائيل ينشره.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

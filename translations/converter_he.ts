@@ -648,6 +648,26 @@
         <extracomment>%1 is the number of a line of the answer, counted from 1.</extracomment>
         <translation>לא ניתן היה להביא את השערים: לא ניתן היה לקרוא את שורה ‏‪%1‬‏ של התשובה.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for 1 %3, outside %4 to %5.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels, %3 the currency&apos;s code (as JPY), %4 and %5 the lowest and highest number of new shekels for one unit the program takes.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: השער ליום ‏‪%1‬‏ הוא ‏‪%2‬‏ שקלים חדשים ל־‏‪1 %3‬‏, מחוץ לטווח שבין ‏‪%4‬‏ ל־‏‪%5‬‏.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for 1 %3, outside %4 to %5.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels, %3 the currency&apos;s code (as JPY), %4 and %5 the lowest and highest number of new shekels for one unit the program takes.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: השער ליום ‏‪%1‬‏ הוא ‏‪%2‬‏ שקלים חדשים ל־‏‪1 %3‬‏, מחוץ לטווח שבין ‏‪%4‬‏ ל־‏‪%5‬‏.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the European Central Bank publishes no rate for %1, but the Bank of Israel does.</source>
+        <extracomment>%1 is the currency&apos;s code, as JOD.</extracomment>
+        <translation>לא ניתן היה להביא את שער היום: הבנק המרכזי האירופי אינו מפרסם שער של ‏‪%1‬‏, אך בנק ישראל מפרסם אותו.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the European Central Bank publishes no rate for %1, but the Bank of Israel does.</source>
+        <extracomment>%1 is the currency&apos;s code, as JOD.</extracomment>
+        <translation>לא ניתן היה להביא את השערים: הבנק המרכזי האירופי אינו מפרסם שער של ‏‪%1‬‏, אך בנק ישראל מפרסם אותו.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

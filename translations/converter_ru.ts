@@ -650,6 +650,26 @@
         <extracomment>%1 is the path of the program&apos;s helper that makes the request.</extracomment>
         <translation>Не удалось получить курсы: вспомогательная программа %1, которая их загружает, дала ответ, который эта копия программы не может прочитать.</translation>
     </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the rate of %1 gives %2 new shekels for 1 %3, outside %4 to %5.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels, %3 the currency&apos;s code (as JPY), %4 and %5 the lowest and highest number of new shekels for one unit the program takes.</extracomment>
+        <translation>Не удалось получить курс на сегодня: курс на %1 составляет %2&#xa0;₪ за 1&#xa0;%3 — это вне допустимого диапазона (от %4 до %5).</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the rate of %1 gives %2 new shekels for 1 %3, outside %4 to %5.</source>
+        <extracomment>%1 is a date, %2 a number of new shekels, %3 the currency&apos;s code (as JPY), %4 and %5 the lowest and highest number of new shekels for one unit the program takes.</extracomment>
+        <translation>Не удалось получить курсы: курс на %1 составляет %2&#xa0;₪ за 1&#xa0;%3 — это вне допустимого диапазона (от %4 до %5).</translation>
+    </message>
+    <message>
+        <source>Today&apos;s rate could not be fetched: the European Central Bank publishes no rate for %1, but the Bank of Israel does.</source>
+        <extracomment>%1 is the currency&apos;s code, as JOD.</extracomment>
+        <translation>Не удалось получить курс на сегодня: Европейский центральный банк не публикует курс %1, но Банк Израиля его публикует.</translation>
+    </message>
+    <message>
+        <source>The rates could not be fetched: the European Central Bank publishes no rate for %1, but the Bank of Israel does.</source>
+        <extracomment>%1 is the currency&apos;s code, as JOD.</extracomment>
+        <translation>Не удалось получить курсы: Европейский центральный банк не публикует курс %1, но Банк Израиля его публикует.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistory</name>

@@ -9,8 +9,7 @@
 
 namespace {
 
-const QLatin1String kSeries("RER_USD_ILS");
-// A multiplier beyond this is not one the bank would give for the dollar.
+// A multiplier beyond this is not one the bank would give for any currency.
 constexpr int kLargestMultiplier = 6;
 
 struct Record {
@@ -83,8 +82,8 @@ Records recordsOf(QStringView text) {
     return read;
 }
 
-// OBS_VALUE shekels for 10^UNIT_MULT dollars, as shekels for one dollar; UNIT_MULT one digit.
-std::optional<double> perDollar(const QString& value, const QString& multiplier) {
+// OBS_VALUE shekels for 10^UNIT_MULT units, as shekels for one unit; UNIT_MULT one digit.
+std::optional<double> perUnit(const QString& value, const QString& multiplier) {
     const std::optional<double> shekels = reader_parts::PlainPositiveNumber(value);
     if (!shekels || multiplier.size() != 1 || multiplier[0] < QLatin1Char('0') ||
         multiplier[0] > QLatin1Char('0' + kLargestMultiplier))
@@ -94,8 +93,14 @@ std::optional<double> perDollar(const QString& value, const QString& multiplier)
 
 } // namespace
 
-RateReading ReadBoiRates(const QByteArray& answer, QDate today) {
+QString BoiSeries(const Currency& currency) {
+    return QStringLiteral("RER_%1_ILS")
+        .arg(QLatin1String(currency.code.data(), static_cast<qsizetype>(currency.code.size())));
+}
+
+RateReading ReadBoiRates(const QByteArray& answer, QDate today, const Currency& currency) {
     using Reason = RateRefusal::Reason;
+    const QString wanted = BoiSeries(currency);
     QString text = QString::fromUtf8(answer);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -120,7 +125,7 @@ RateReading ReadBoiRates(const QByteArray& answer, QDate today) {
         const QStringList& fields = record->fields;
         if (fields.size() != header.size())
             return RateReading::RefusedAtLine(record->line);
-        if (fields[series] != kSeries)
+        if (fields[series] != wanted)
             continue;
         const std::optional<QDate> day = reader_parts::IsoDay(fields[period]);
         if (!day)
@@ -128,10 +133,10 @@ RateReading ReadBoiRates(const QByteArray& answer, QDate today) {
         // How SDMX writes a day without an observation: no rate that day.
         if (fields[value].isEmpty())
             continue;
-        const std::optional<double> rate = perDollar(fields[value], fields[multiplier]);
+        const std::optional<double> rate = perUnit(fields[value], fields[multiplier]);
         if (!rate)
             return RateReading::Refused(Reason::NotARateFile, *day);
         perDay.emplace_back(*day, *rate);
     }
-    return reader_parts::SeriesOf(std::move(perDay), today);
+    return reader_parts::SeriesOf(std::move(perDay), today, currency);
 }

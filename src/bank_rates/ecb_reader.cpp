@@ -13,7 +13,8 @@ const QLatin1String kCubeSpace("http://www.ecb.int/vocabulary/2002-08-01/eurofxr
 // One dated Cube as read so far.
 struct Day {
     QString time;
-    QString dollars;
+    // The rates of the currency asked for and of the shekel, units for one euro.
+    QString units;
     QString shekels;
     QSet<QString> currencies;
 };
@@ -43,8 +44,9 @@ Part childOf(Part parent, QStringView space, QStringView name, bool dated) {
     return Part::Foreign;
 }
 
-// Reads the answer's days as written, or nothing when it is not the bank's document.
-std::optional<std::vector<Day>> readDays(const QByteArray& answer) {
+// Reads the answer's days as written, with the rates of code and of the shekel, or nothing when it
+// is not the bank's document.
+std::optional<std::vector<Day>> readDays(const QByteArray& answer, QLatin1String code) {
     QXmlStreamReader xml(answer);
     std::vector<Part> open;
     std::vector<Day> days;
@@ -78,8 +80,8 @@ std::optional<std::vector<Day>> readDays(const QByteArray& answer) {
                     return std::nullopt;
                 day.currencies.insert(currency);
                 const QString rate = attributes.value(QLatin1String("rate")).toString();
-                if (currency == QLatin1String("USD"))
-                    day.dollars = rate;
+                if (currency == code)
+                    day.units = rate;
                 else if (currency == QLatin1String("ILS"))
                     day.shekels = rate;
             }
@@ -100,18 +102,22 @@ std::optional<std::vector<Day>> readDays(const QByteArray& answer) {
 
 } // namespace
 
-RateReading ReadEcbRates(const QByteArray& answer, QDate today) {
-    const std::optional<std::vector<Day>> days = readDays(answer);
+RateReading ReadEcbRates(const QByteArray& answer, QDate today, const Currency& currency) {
+    const QLatin1String code(currency.code.data(), static_cast<qsizetype>(currency.code.size()));
+    // The bank's rates are of the euro: it is one euro for one euro.
+    const bool euro = code == QLatin1String("EUR");
+    const std::optional<std::vector<Day>> days = readDays(answer, code);
     if (!days)
         return RateReading::Refused(RateRefusal::Reason::NotARateFile);
     std::vector<std::pair<QDate, double>> perDay;
     for (const Day& day : *days) {
         const std::optional<QDate> dated = reader_parts::IsoDay(day.time);
-        const std::optional<double> perDollar = reader_parts::PlainPositiveNumber(day.dollars);
+        const std::optional<double> units =
+            euro ? 1.0 : reader_parts::PlainPositiveNumber(day.units);
         const std::optional<double> perShekel = reader_parts::PlainPositiveNumber(day.shekels);
-        if (!dated || !perDollar || !perShekel)
+        if (!dated || !units || !perShekel)
             return RateReading::Refused(RateRefusal::Reason::NotARateFile);
-        perDay.emplace_back(*dated, *perShekel / *perDollar);
+        perDay.emplace_back(*dated, *perShekel / *units);
     }
-    return reader_parts::SeriesOf(std::move(perDay), today);
+    return reader_parts::SeriesOf(std::move(perDay), today, currency);
 }

@@ -35,6 +35,6 @@ std::optional<ReferenceRate> RateInForce(const SpanRates& span, QDate day) {
     return *std::prev(after);
 }
 
-float AsTypedRate(double shekelsPerDollar) {
-    return numeric::TextToSingle(numeric::SingleText(static_cast<float>(shekelsPerDollar)));
+float AsTypedRate(double shekelsPerUnit) {
+    return numeric::TextToSingle(numeric::SingleText(static_cast<float>(shekelsPerUnit)));
 }

@@ -10,8 +10,9 @@
 #include <vector>
 
 struct ReferenceRate {
-    // New shekels for one US dollar, rounded as the rate the user would get by typing its shown
-    // text into Change, so that the rate in use is the one CC.ini gives back at the next start.
+    // New shekels for one unit of the currency asked for (one yen, not the hundred the Bank of
+    // Israel quotes), rounded as the rate the user would get by typing its shown text into Change,
+    // so that the rate in use is the one CC.ini gives back at the next start.
     float rate;
     // The day the bank published it for.
     QDate day;
@@ -20,10 +21,6 @@ struct ReferenceRate {
 // Days in ascending order, each day once.
 using RateSeries = std::vector<ReferenceRate>;
 
-// Every rate taken lies within this band of shekels per dollar; anything else is not a rate of
-// this world's shekel.
-constexpr double kLowestRate = 0.1;
-constexpr double kHighestRate = 100;
 // The latest rate of a bank older than this is not today's: the bank's service has stopped.
 constexpr int kStalestLatestDays = 14;
 
@@ -39,7 +36,8 @@ struct RateRefusal {
         TooOld,
         // A rate is dated day, after today.
         InTheFuture,
-        // The rate of day comes to rate shekels per dollar, outside kLowestRate to kHighestRate.
+        // The rate of day comes to rate shekels for one unit, outside the currency's band
+        // (Currency::lowestRate to highestRate).
         OutOfBand,
     };
     Reason reason = Reason::NotARateFile;
@@ -85,5 +83,5 @@ struct SpanRates {
 // span asked for, nor when the span has no rate on or before day.
 std::optional<ReferenceRate> RateInForce(const SpanRates& span, QDate day);
 
-// shekelsPerDollar rounded as the rate the user would get by typing its shown text into Change.
-float AsTypedRate(double shekelsPerDollar);
+// shekelsPerUnit rounded as the rate the user would get by typing its shown text into Change.
+float AsTypedRate(double shekelsPerUnit);

@@ -40,7 +40,8 @@ std::optional<QDate> IsoDay(QStringView text) {
     return day;
 }
 
-RateReading SeriesOf(std::vector<std::pair<QDate, double>> perDay, QDate today) {
+RateReading SeriesOf(std::vector<std::pair<QDate, double>> perDay, QDate today,
+                     const Currency& currency) {
     using Reason = RateRefusal::Reason;
     std::ranges::sort(perDay, {}, &std::pair<QDate, double>::first);
     const auto twice = std::ranges::adjacent_find(
@@ -53,7 +54,7 @@ RateReading SeriesOf(std::vector<std::pair<QDate, double>> perDay, QDate today) 
         return RateReading::Refused(Reason::InTheFuture, perDay.back().first);
     RateSeries series;
     for (const auto& [day, rate] : perDay) {
-        if (!std::isfinite(rate) || rate < kLowestRate || rate > kHighestRate)
+        if (!std::isfinite(rate) || rate < currency.lowestRate || rate > currency.highestRate)
             return RateReading::Refused(Reason::OutOfBand, day, rate);
         series.push_back({AsTypedRate(rate), day});
     }

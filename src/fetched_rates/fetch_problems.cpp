@@ -4,6 +4,7 @@
 #include "get_helper/network_get.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace {
 
@@ -171,6 +172,32 @@ const Sentence kOutOfBand = {
     //: %1 is a date, %2 a number of new shekels.
     QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the rate of %1 gives %2 new "
                                    "shekels for a dollar, outside 0.1 to 100.")};
+// The same of any currency but the dollar, whose band is its own.
+const Sentence kOutOfCurrencyBand = {
+    //: %1 is a date, %2 a number of new shekels, %3 the currency's code (as JPY), %4 and %5 the
+    //: lowest and highest number of new shekels for one unit the program takes.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the rate of %1 gives %2 "
+                                   "new shekels for 1 %3, outside %4 to %5."),
+    //: %1 is a date, %2 a number of new shekels, %3 the currency's code (as JPY), %4 and %5 the
+    //: lowest and highest number of new shekels for one unit the program takes.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the rate of %1 gives %2 new "
+                                   "shekels for 1 %3, outside %4 to %5.")};
+const Sentence kUnpublished = {
+    //: %1 is the currency's code, as JOD.
+    QT_TRANSLATE_NOOP("RateFetch", "Today's rate could not be fetched: the European Central Bank "
+                                   "publishes no rate for %1, but the Bank of Israel does."),
+    //: %1 is the currency's code, as JOD.
+    QT_TRANSLATE_NOOP("RateFetch", "The rates could not be fetched: the European Central Bank "
+                                   "publishes no rate for %1, but the Bank of Israel does.")};
+
+QString codeText(const Currency& currency) {
+    return QString::fromLatin1(currency.code.data(), static_cast<qsizetype>(currency.code.size()));
+}
+
+// A band's end as written in the currency list: 0.000002, never 2e-06.
+QString bandText(double end) {
+    return QString::number(end, 'f', QLocale::FloatingPointShortest);
+}
 
 } // namespace
 
@@ -208,7 +235,7 @@ QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
     return translated(kind, kNotARateFile);
 }
 
-QString RefusalProblem(FetchKind kind, const RateRefusal& refusal) {
+QString RefusalProblem(FetchKind kind, const RateRefusal& refusal, const Currency& currency) {
     switch (refusal.reason) {
     case RateRefusal::Reason::NotARateFile:
         if (refusal.day.isValid())
@@ -222,9 +249,18 @@ QString RefusalProblem(FetchKind kind, const RateRefusal& refusal) {
         return translated(kind, kTooOld).arg(ShortDateText(refusal.day));
     case RateRefusal::Reason::InTheFuture:
         return translated(kind, kInTheFuture).arg(ShortDateText(refusal.day));
-    case RateRefusal::Reason::OutOfBand:
-        return translated(kind, kOutOfBand)
-            .arg(ShortDateText(refusal.day), QString::number(refusal.rate, 'g', 7));
+    case RateRefusal::Reason::OutOfBand: {
+        const QString rate = QString::number(refusal.rate, 'g', 7);
+        if (currency.code == UsDollar().code)
+            return translated(kind, kOutOfBand).arg(ShortDateText(refusal.day), rate);
+        return translated(kind, kOutOfCurrencyBand)
+            .arg(ShortDateText(refusal.day), rate, codeText(currency),
+                 bandText(currency.lowestRate), bandText(currency.highestRate));
+    }
     }
     return translated(kind, kNotARateFile);
+}
+
+QString UnpublishedProblem(FetchKind kind, const Currency& currency) {
+    return translated(kind, kUnpublished).arg(codeText(currency));
 }

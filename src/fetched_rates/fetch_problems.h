@@ -4,6 +4,7 @@
 // translators to word as their language wants, and each naming what happened.
 
 #include "bank_rates/rate_reading.h"
+#include "currencies/currency_list.h"
 
 #include <QString>
 
@@ -22,5 +23,8 @@ QString RefusedAddressProblem(FetchKind kind, const QString& address);
 // server when the answer does not.
 QString NetworkProblem(FetchKind kind, const NetworkAnswer& answer,
                        std::chrono::milliseconds timeLimit, const QString& address);
-// An answer the reader refused, naming the day or else the line at fault where the reader did.
-QString RefusalProblem(FetchKind kind, const RateRefusal& refusal);
+// An answer the reader refused for the rates of currency, naming the day or else the line at fault
+// where the reader did.
+QString RefusalProblem(FetchKind kind, const RateRefusal& refusal, const Currency& currency);
+// The European Central Bank asked for a currency it publishes no rate of; the Bank of Israel does.
+QString UnpublishedProblem(FetchKind kind, const Currency& currency);

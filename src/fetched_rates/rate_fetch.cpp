@@ -8,6 +8,8 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kBankOfIsraelAddress[] = "https://edge.boi.gov.il/FusionEdgeServer/sdmx/v2/data/"
@@ -57,6 +59,14 @@ QString dayText(QDate day) {
     return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The Bank of Israel's address of the dollar's series, turned to currency's.
+void askForSeries(QUrl& url, const Currency& currency) {
+    const QString dollars = BoiSeries(UsDollar());
+    QStringList parts = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
+    std::ranges::replace(parts, dollars, BoiSeries(currency));
+    url.setPath(parts.join(QLatin1Char('/')), QUrl::StrictMode);
+}
+
 } // namespace
 
 RateAddresses RateAddresses::FromEnvironment() {
@@ -75,26 +85,30 @@ RateFetch::~RateFetch() {
     cancel();
 }
 
-void RateFetch::fetchLatest(RateBank bank) {
-    start(bank, false, {}, {});
+void RateFetch::fetchLatest(RateBank bank, const Currency& currency) {
+    start(bank, false, {}, {}, currency);
 }
 
-void RateFetch::fetchSpan(RateBank bank, QDate from, QDate to) {
-    start(bank, true, from, to);
+void RateFetch::fetchSpan(RateBank bank, QDate from, QDate to, const Currency& currency) {
+    start(bank, true, from, to, currency);
 }
 
-void RateFetch::start(RateBank bank, bool span, QDate from, QDate to) {
+void RateFetch::start(RateBank bank, bool span, QDate from, QDate to, const Currency& currency) {
     if (running())
         return;
     m_bank = bank;
     m_span = span;
     m_from = from;
     m_to = to;
+    m_currency = currency;
+    if (bank == RateBank::EuropeanCentralBank && !currency.publishedByEcb)
+        return failSoon(UnpublishedProblem(kind(), currency));
     const QString text = address();
     if (!safeAddress(text))
         return failSoon(RefusedAddressProblem(kind(), text));
     QUrl url(text, QUrl::StrictMode);
     if (bank == RateBank::BankOfIsrael) {
+        askForSeries(url, currency);
         QUrlQuery query(url);
         if (span) {
             query.addQueryItem(QStringLiteral("startperiod"), dayText(from));
@@ -153,10 +167,11 @@ void RateFetch::answered(const NetworkAnswer& answer) {
         return failSoon(
             NetworkProblem(kind(), answer, m_addresses.timeLimit, QUrl(address()).host()));
     const QDate today = QDate::currentDate();
-    const RateReading read = m_bank == RateBank::BankOfIsrael ? ReadBoiRates(answer.body, today)
-                                                              : ReadEcbRates(answer.body, today);
+    const RateReading read = m_bank == RateBank::BankOfIsrael
+                                 ? ReadBoiRates(answer.body, today, m_currency)
+                                 : ReadEcbRates(answer.body, today, m_currency);
     const RateReading wanted = m_span ? Within(read, m_from, m_to) : LatestOf(read, today);
     if (!wanted.series)
-        return failSoon(RefusalProblem(kind(), wanted.refusal));
+        return failSoon(RefusalProblem(kind(), wanted.refusal, m_currency));
     deliverSoon([this, bank = m_bank, series = *wanted.series] { emit fetched(bank, series); });
 }

@@ -6,6 +6,7 @@
 // by the bank's reader.
 
 #include "bank_rates/rate_reading.h"
+#include "currencies/currency_list.h"
 #include "fetched_rates/helper_get.h"
 #include "rate_file/rate_bank.h"
 
@@ -23,7 +24,9 @@ enum class FetchKind;
 // The addresses are kept as given, so that one refused is named as it was written.
 struct RateAddresses {
     // The Bank of Israel's series of the dollar's representative rate, as CSV; the fetch adds
-    // lastNObservations=1, or startperiod and endperiod, to its query.
+    // lastNObservations=1, or startperiod and endperiod, to its query. For another currency it
+    // puts that currency's series in place of each part of the path that is RER_USD_ILS; an
+    // address without one is asked as it is, and only the currency's series of its answer read.
     QString bankOfIsrael;
     // The European Central Bank's daily file, for the latest rate.
     QString ecbDaily;
@@ -51,27 +54,28 @@ public:
     // A fetch still running is abandoned without a signal.
     ~RateFetch() override;
 
-    // Starts a request for the bank's latest rate, unless one is running. Ends in fetched(), with
-    // one rate, or failed(), never both, always after the call has returned and each from the
-    // event loop itself, never from within the request's own signals. A latest rate
-    // more than two weeks old is refused.
-    void fetchLatest(RateBank bank);
-    // Starts a request for the bank's rates from day from to day to, unless one is running. The
-    // European Central Bank's are those of its 90-day file that lie in the span. Ends as
-    // fetchLatest() does; fetched() gives every rate published in the span.
-    void fetchSpan(RateBank bank, QDate from, QDate to);
+    // Starts a request for the bank's latest rate of currency, in shekels for one unit, unless one
+    // is running. Ends in fetched(), with one rate, or failed(), never both, always after the call
+    // has returned and each from the event loop itself, never from within the request's own
+    // signals. A latest rate more than two weeks old is refused. The European Central Bank asked
+    // for a currency it does not publish fails with a sentence that says so, and nothing is sent.
+    void fetchLatest(RateBank bank, const Currency& currency = UsDollar());
+    // Starts a request for the bank's rates of currency from day from to day to, unless one is
+    // running. The European Central Bank's are those of its 90-day file that lie in the span.
+    // Ends as fetchLatest() does; fetched() gives every rate published in the span.
+    void fetchSpan(RateBank bank, QDate from, QDate to, const Currency& currency = UsDollar());
     // Abandons the running request, if any, without a signal.
     void cancel();
     bool running() const { return m_get != nullptr || m_delivering; }
 
 signals:
-    // rates: in ascending order of day, each day once, never empty.
+    // rates: in ascending order of day, each day once, never empty; of the currency asked for.
     void fetched(RateBank bank, const RateSeries& rates);
     // problem: one whole sentence, in the user's language, that says what went wrong.
     void failed(const QString& problem);
 
 private:
-    void start(RateBank bank, bool span, QDate from, QDate to);
+    void start(RateBank bank, bool span, QDate from, QDate to, const Currency& currency);
     void failSoon(const QString& problem);
     void deliverSoon(std::function<void()> deliver);
     void answered(const NetworkAnswer& answer);
@@ -88,4 +92,5 @@ private:
     bool m_span = false;
     QDate m_from;
     QDate m_to;
+    Currency m_currency = UsDollar();
 };

@@ -19,7 +19,7 @@ const QDate kToday(2026, 12, 12);
 using Reason = RateRefusal::Reason;
 
 RateReading read(const std::string& answer) {
-    return ReadBoiRates(QByteArray::fromStdString(answer), kToday);
+    return ReadBoiRates(QByteArray::fromStdString(answer), kToday, UsDollar());
 }
 
 std::string good() {
@@ -97,6 +97,51 @@ TEST(ReadBoiRates, GivesShekelsPerDollarByDay) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ExpectSeries(read(row.answer), row.days);
+    }
+}
+
+// The bank answers with several series at once, their days interleaved: each currency reads its
+// own, in shekels for one unit whatever the unit the bank quotes.
+TEST(ReadBoiRates, ReadsTheSeriesOfTheCurrencyAskedFor) {
+    const std::string answer = kBoiHeader + boiLine("2026-12-09", "3.66") +
+                               boiLine("2026-12-09", "2.3617", "2", "RER_JPY_ILS") +
+                               boiLine("2026-12-09", "4.01", "0", "RER_EUR_ILS") +
+                               boiLine("2026-12-09", "999", "0", "RER_XYZ_ILS") +
+                               boiLine("2026-12-10", "3.672") +
+                               boiLine("2026-12-10", "2.3591", "2", "RER_JPY_ILS") +
+                               boiLine("2026-12-10", "4.1", "5", "RER_LBP_ILS") +
+                               boiLine("2026-12-10", "4.02", "0", "RER_EUR_ILS");
+    struct Row {
+        const char* code;
+        Days days;
+    };
+    const QDate wednesday(2026, 12, 9);
+    const QDate thursday(2026, 12, 10);
+    const Row rows[] = {
+        {"USD", {{wednesday, 3.66f}, {thursday, 3.672f}}},
+        // Quoted for 100 yen.
+        {"JPY", {{wednesday, 0.023617f}, {thursday, 0.023591f}}},
+        {"EUR", {{wednesday, 4.01f}, {thursday, 4.02f}}},
+        {"LBP", {{thursday, 0.000041f}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        ExpectSeries(ReadBoiRates(QByteArray::fromStdString(answer), kToday, *CurrencyOf(row.code)),
+                     row.days);
+    }
+    ExpectRefusal(ReadBoiRates(QByteArray::fromStdString(answer), kToday, *CurrencyOf("GBP")),
+                  Reason::NoRates, {}, 0);
+}
+
+TEST(ReadBoiRates, KeepsEachCurrencyToItsBand) {
+    for (const Currency& currency : Currencies()) {
+        const std::string series = BoiSeries(currency).toStdString();
+        SCOPED_TRACE(series);
+        ExpectBand(currency, [&](const std::string& shekels) {
+            return ReadBoiRates(QByteArray::fromStdString(
+                                    kBoiHeader + boiLine(IsoText(kBandDay), shekels, "0", series)),
+                                kToday, currency);
+        });
     }
 }
 

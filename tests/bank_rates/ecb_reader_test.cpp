@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,7 @@ std::string goodWith(const std::string& piece, const std::string& replacement) {
 }
 
 RateReading read(const std::string& answer) {
-    return ReadEcbRates(QByteArray::fromStdString(answer), kToday);
+    return ReadEcbRates(QByteArray::fromStdString(answer), kToday, UsDollar());
 }
 
 TEST(ReadEcbRates, GivesShekelsPerDollarAndTheDay) {
@@ -54,6 +55,69 @@ TEST(ReadEcbRates, GivesShekelsPerDollarAndTheDay) {
         ASSERT_EQ(reading.series->size(), 1u);
         EXPECT_EQ(reading.series->front().rate, row.rate);
         EXPECT_EQ(reading.series->front().day, row.day);
+    }
+}
+
+// Every currency is read against the shekel, both as units for one euro; the euro is the
+// shekel's own rate. A currency missing from a day is not made up.
+TEST(ReadEcbRates, ReadsTheCurrencyAskedForAgainstTheShekel) {
+    const std::string answer = ecbRatesFile(
+        {{"2026-12-11",
+          {{"USD", "1.0802"},
+           {"JPY", "162.43"},
+           {"XDR", "0.8"},
+           {"GBP", "0.8612"},
+           {"CHF", "0.9402"},
+           {"ILS", "3.9512"}}},
+         {"2026-12-10",
+          {{"USD", "1.08"}, {"JPY", "160"}, {"GBP", "0.86"}, {"CHF", "0.94"}, {"ILS", "3.9"}}},
+         {"2026-12-09", {{"USD", "1.08"}, {"CHF", "0.94"}, {"ILS", "3.9"}}}});
+    struct Row {
+        const char* code;
+        // Nothing when the answer is refused as no rate file of the currency.
+        std::optional<Days> days;
+    };
+    const QDate wednesday(2026, 12, 9);
+    const QDate thursday(2026, 12, 10);
+    const QDate friday(2026, 12, 11);
+    const Row rows[] = {
+        {"USD", Days{{wednesday, 3.611111f}, {thursday, 3.611111f}, {friday, 3.657841f}}},
+        {"EUR", Days{{wednesday, 3.9f}, {thursday, 3.9f}, {friday, 3.9512f}}},
+        {"CHF", Days{{wednesday, 4.148936f}, {thursday, 4.148936f}, {friday, 4.20251f}}},
+        // Missing on Wednesday only, and on every day.
+        {"JPY", std::nullopt},
+        {"GBP", std::nullopt},
+        {"SEK", std::nullopt},
+        // Never published by the bank.
+        {"JOD", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        const RateReading reading =
+            ReadEcbRates(QByteArray::fromStdString(answer), kToday, *CurrencyOf(row.code));
+        if (row.days)
+            ExpectSeries(reading, *row.days);
+        else
+            ExpectRefusal(reading, RateRefusal::Reason::NotARateFile, {}, 0);
+    }
+    const std::string twoDays =
+        ecbRatesFile({{"2026-12-11", {{"JPY", "162.43"}, {"GBP", "0.8612"}, {"ILS", "3.9512"}}},
+                      {"2026-12-10", {{"JPY", "160"}, {"GBP", "0.86"}, {"ILS", "3.9"}}}});
+    ExpectSeries(ReadEcbRates(QByteArray::fromStdString(twoDays), kToday, *CurrencyOf("JPY")),
+                 {{thursday, 0.024375f}, {friday, 0.02432556f}});
+    ExpectSeries(ReadEcbRates(QByteArray::fromStdString(twoDays), kToday, *CurrencyOf("GBP")),
+                 {{thursday, 4.534883f}, {friday, 4.588017f}});
+}
+
+TEST(ReadEcbRates, KeepsEachCurrencyToItsBand) {
+    for (const Currency& currency : Currencies()) {
+        const std::string code(currency.code);
+        SCOPED_TRACE(code);
+        ExpectBand(currency, [&](const std::string& shekels) {
+            return ReadEcbRates(QByteArray::fromStdString(ecbRatesFile(
+                                    {{IsoText(kBandDay), {{code, "1"}, {"ILS", shekels}}}})),
+                                kToday, currency);
+        });
     }
 }
 

@@ -3,10 +3,16 @@
 // What the readers' tests expect of an answer read: a series, or a refusal.
 
 #include "bank_rates/rate_reading.h"
+#include "currencies/currency_list.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <functional>
+#include <string>
 
 #include <utility>
 #include <vector>
@@ -32,4 +38,26 @@ inline void ExpectRefusal(const RateReading& reading, RateRefusal::Reason reason
     EXPECT_EQ(reading.refusal.day, day);
     EXPECT_DOUBLE_EQ(reading.refusal.rate, rate);
     EXPECT_EQ(reading.refusal.line, line);
+}
+
+// The day of the answers of ExpectBand, before the readers' tests' today.
+inline const QDate kBandDay(2026, 12, 10);
+
+inline std::string IsoText(QDate day) {
+    return day.toString(Qt::ISODate).toStdString();
+}
+
+// An answer read gives currency's rate at either end of its band, and refuses one just outside
+// it. read gives the reading of an answer whose rate of kBandDay is shekels for one unit.
+inline void ExpectBand(const Currency& currency,
+                       const std::function<RateReading(const std::string& shekels)>& read) {
+    const auto readValue = [&](double shekels) {
+        return read(QString::number(shekels, 'f', QLocale::FloatingPointShortest).toStdString());
+    };
+    for (const double end : {currency.lowestRate, currency.highestRate})
+        ExpectSeries(readValue(end), {{kBandDay, AsTypedRate(end)}});
+    ExpectRefusal(readValue(currency.lowestRate / 2), RateRefusal::Reason::OutOfBand, kBandDay,
+                  currency.lowestRate / 2);
+    ExpectRefusal(readValue(currency.highestRate * 2), RateRefusal::Reason::OutOfBand, kBandDay,
+                  currency.highestRate * 2);
 }

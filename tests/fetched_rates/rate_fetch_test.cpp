@@ -61,6 +61,9 @@ private slots:
 
     void asksTheBankOfIsraelForTheSpan();
     void cutsTheEuropeanCentralBanksFileToTheSpan();
+    void asksTheBankOfIsraelForTheCurrencysSeries_data();
+    void asksTheBankOfIsraelForTheCurrencysSeries();
+    void theEuropeanCentralBankIsNotAskedForWhatItDoesNotPublish();
     void failuresSpeakOfTheRates_data();
     void failuresSpeakOfTheRates();
     void aMissingHelperIsNamed();
@@ -133,6 +136,96 @@ void RateFetchTest::cutsTheEuropeanCentralBanksFileToTheSpan() {
     QCOMPARE(series.size(), 1u);
     QCOMPARE(series[0].day, kToday.addDays(-5));
     QCOMPARE(series[0].rate, 3.7f);
+}
+
+void RateFetchTest::asksTheBankOfIsraelForTheCurrencysSeries_data() {
+    const std::string day = isoDay(kToday.addDays(-1));
+    // Several series at once, as the bank may answer; only the one asked for is read.
+    const QByteArray reply =
+        answer(kBoiHeader + boiLine(day, "3.672") + boiLine(day, "2.3591", "2", "RER_JPY_ILS") +
+               boiLine(day, "4.02", "0", "RER_EUR_ILS") + boiLine(day, "5", "0", "RER_CHF_ILS"));
+    const QString failed = QStringLiteral("Today's rate could not be fetched: ");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("USD") << QStringLiteral("USD") << reply << QByteArray("/data/RER_USD_ILS")
+                         << 3.672f << QString();
+    QTest::newRow("EUR") << QStringLiteral("EUR") << reply << QByteArray("/data/RER_EUR_ILS")
+                         << 4.02f << QString();
+    QTest::newRow("JPY, quoted for 100")
+        << QStringLiteral("JPY") << reply << QByteArray("/data/RER_JPY_ILS") << 0.023591f
+        << QString();
+    QTest::newRow("a currency the answer lacks")
+        << QStringLiteral("GBP") << reply << QByteArray("/data/RER_GBP_ILS") << 0.0f
+        << failed + QStringLiteral("the answer held no rate.");
+    // Its band is the franc's own, and said as such: no dollar in it.
+    QTest::newRow("a rate outside the currency's band")
+        << QStringLiteral("CHF") << answer(kBoiHeader + boiLine(day, "50", "0", "RER_CHF_ILS"))
+        << QByteArray("/data/RER_CHF_ILS") << 0.0f
+        << failed + QStringLiteral("the rate of %1 gives 50 new shekels for 1 CHF, outside 0.25 "
+                                   "to 45.")
+                        .arg(kToday.addDays(-1).toString(Qt::ISODate));
+}
+
+// The address names the dollar's series; another currency's takes its place.
+void RateFetchTest::asksTheBankOfIsraelForTheCurrencysSeries() {
+    QFETCH(QString, code);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, path);
+    QFETCH(float, rate);
+    QFETCH(QString, problem);
+    m_server->reply = reply;
+    RateFetch rates(
+        RateAddresses{m_server->url(QStringLiteral("/data/RER_USD_ILS?format=csv")).toString(),
+                      {},
+                      {},
+                      30s,
+                      StartNetworkGet});
+    QSignalSpy fetched(&rates, &RateFetch::fetched);
+    QSignalSpy failed(&rates, &RateFetch::failed);
+
+    rates.fetchLatest(RateBank::BankOfIsrael, *CurrencyOf(code.toStdString()));
+    QTRY_COMPARE(fetched.size() + failed.size(), 1);
+
+    const QByteArray request = m_server->requests.value(0);
+    QCOMPARE(request.left(request.indexOf('\r')),
+             "GET " + path + "?format=csv&lastNObservations=1 HTTP/1.1");
+    if (problem.isEmpty()) {
+        QCOMPARE(fetched.size(), 1);
+        const auto series = fetched[0][1].value<RateSeries>();
+        QCOMPARE(series.size(), 1u);
+        QCOMPARE(series[0].day, kToday.addDays(-1));
+        QCOMPARE(series[0].rate, rate);
+    } else {
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0][0].toString(), problem);
+    }
+}
+
+// Its rates of such a currency would have to be made up: the user is told where to find them,
+// from the event loop as any other result, and nothing is sent.
+void RateFetchTest::theEuropeanCentralBankIsNotAskedForWhatItDoesNotPublish() {
+    const auto rates = fetch();
+    QSignalSpy fetched(rates.get(), &RateFetch::fetched);
+    QSignalSpy failed(rates.get(), &RateFetch::failed);
+    const Currency dinar = *CurrencyOf("JOD");
+    const QString unpublished = QStringLiteral(
+        "could not be fetched: the European Central Bank publishes no rate for JOD, but the Bank "
+        "of Israel does.");
+
+    rates->fetchLatest(RateBank::EuropeanCentralBank, dinar);
+    QCOMPARE(failed.size(), 0);
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].toString(), QStringLiteral("Today's rate ") + unpublished);
+    rates->fetchSpan(RateBank::EuropeanCentralBank, kToday.addDays(-3), kToday, dinar);
+    QTRY_COMPARE(failed.size(), 2);
+    QCOMPARE(failed[1][0].toString(), QStringLiteral("The rates ") + unpublished);
+
+    QTest::qWait(200);
+    QCOMPARE(m_server->requests.size(), 0);
+    QCOMPARE(fetched.size(), 0);
 }
 
 void RateFetchTest::failuresSpeakOfTheRates_data() {

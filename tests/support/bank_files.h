@@ -15,17 +15,20 @@ struct EcbDay {
     std::string shekels;
 };
 
-// The bank's file with these days, in the order given (the bank writes the latest first), each
-// with other currencies around USD and ILS.
-inline std::string ecbFile(const std::vector<EcbDay>& days) {
+// One currency's rate in a day of the European Central Bank's file: units of it for one euro.
+struct EcbRate {
+    std::string currency;
+    std::string rate;
+};
+
+// The bank's file with these days, in the order given, each with its rates in the order given.
+inline std::string
+ecbRatesFile(const std::vector<std::pair<std::string, std::vector<EcbRate>>>& days) {
     std::string cubes;
-    for (const EcbDay& day : days) {
-        cubes += "\t\t<Cube time='" + day.day + "'>\n\t\t\t<Cube currency='JPY' rate='162.43'/>\n";
-        if (!day.dollars.empty())
-            cubes += "\t\t\t<Cube currency='USD' rate='" + day.dollars + "'/>\n";
-        cubes += "\t\t\t<Cube currency='GBP' rate='0.8612'/>\n";
-        if (!day.shekels.empty())
-            cubes += "\t\t\t<Cube currency='ILS' rate='" + day.shekels + "'/>\n";
+    for (const auto& [day, rates] : days) {
+        cubes += "\t\t<Cube time='" + day + "'>\n";
+        for (const EcbRate& rate : rates)
+            cubes += "\t\t\t<Cube currency='" + rate.currency + "' rate='" + rate.rate + "'/>\n";
         cubes += "\t\t</Cube>\n";
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -36,6 +39,22 @@ inline std::string ecbFile(const std::vector<EcbDay>& days) {
            "\t</gesmes:Sender>\n"
            "\t<Cube>\n" +
            cubes + "\t</Cube>\n</gesmes:Envelope>\n";
+}
+
+// The bank's file with these days, in the order given (the bank writes the latest first), each
+// with other currencies around USD and ILS.
+inline std::string ecbFile(const std::vector<EcbDay>& days) {
+    std::vector<std::pair<std::string, std::vector<EcbRate>>> rated;
+    for (const EcbDay& day : days) {
+        std::vector<EcbRate> rates{{"JPY", "162.43"}};
+        if (!day.dollars.empty())
+            rates.push_back({"USD", day.dollars});
+        rates.push_back({"GBP", "0.8612"});
+        if (!day.shekels.empty())
+            rates.push_back({"ILS", day.shekels});
+        rated.emplace_back(day.day, std::move(rates));
+    }
+    return ecbRatesFile(rated);
 }
 
 // The daily file with this day and these USD and ILS rates among others.
