@@ -200,7 +200,9 @@ void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
         KeepFetched(m_keptFolder, m_bank, UsDollar().code, answered, m_kept);
         draw(KeptFrom(m_kept, UsDollar().code, m_asked.from, m_asked.to).value_or(answered));
     }
-    showDay(m_fetchedFor);
+    // A text refused since stands, with no rate offered.
+    if (!Date1->refused())
+        showDay(m_fetchedFor);
 }
 
 // rates take the chart's place: those of the span asked for, or the first of its days, kept.
@@ -225,7 +227,8 @@ bool RateHistoryDialog::askedIsDrawn() const {
 }
 
 void RateHistoryDialog::Command1_Click() {
-    // Asks again for what failed.
+    // Asks again for what failed, for the day it was asked for, whatever text was refused since.
+    Date1->setDay(m_fetchedFor);
     fetchFor(m_fetchedFor);
 }
 

@@ -960,12 +960,25 @@ void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
     QCOMPARE(kept->series.back().day, recent.back().day);
     QTest::keyClick(m_dialog, Qt::Key_Escape);
     QTRY_VERIFY(m_dialog.isNull());
+    m_server->reply.clear();
     openHistory();
     QCOMPARE(chart()->series().back().day, recent.back().day);
-    waitUntilFetched();
-    QCOMPARE(m_server->requests.size(), 2);
+    QTRY_COMPARE(m_server->requests.size(), 2);
     QCOMPARE(requestLine(1), QStringLiteral("GET %1&startperiod=%2&endperiod=%3 HTTP/1.1")
                                  .arg(kBoiPath, shownDay(today.addDays(-7)), shownDay(today)));
+    // A day chosen on the chart, then a text refused, while the last week comes: the answer, late,
+    // offers no rate for the text refused.
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QVERIFY(use()->isEnabled());
+    typeDay(QStringLiteral("2026-02-30"));
+    const QString refused = label3()->text();
+    QVERIFY(refused.startsWith(QStringLiteral("That is not a day")));
+    m_server->reply = answerOf(RateBank::BankOfIsrael, recent);
+    m_server->answerHeld();
+    waitUntilFetched();
+    QCOMPARE(label3()->text(), refused);
+    QVERIFY(!use()->isEnabled());
+    QCOMPARE(m_server->requests.size(), 2);
 }
 
 void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
