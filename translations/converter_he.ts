@@ -1164,6 +1164,16 @@
         <extracomment>Said when the day typed in the Day field is before %1, the first day whose rate can be chosen.</extracomment>
         <translation>השערים זמינים רק מ־‏‪%1‬‏ ואילך.</translation>
     </message>
+    <message>
+        <source>Fetching the rates from %1 on…</source>
+        <extracomment>%1 is the first day whose rate is fetched; the rates kept of the days before it are drawn.</extracomment>
+        <translation>מביא את השערים מ־‏‪%1‬‏ ואילך…</translation>
+    </message>
+    <message>
+        <source>Shown are the rates kept earlier; those from %1 on may be missing.</source>
+        <extracomment>Said when the rates from %1 on could not be fetched and the chart shows those kept from an earlier fetch; the sentence that says what went wrong follows on a line of its own.</extracomment>
+        <translation>מוצגים השערים שנשמרו קודם; ייתכן שחסרים השערים מ־‏‪%1‬‏ ואילך.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>

@@ -1,10 +1,12 @@
 #include "currency/form3.h"
 
 #include "controls/text_lock.h"
+#include "currencies/currency_list.h"
 #include "currency/currency_names.h"
 #include "currency/currency_sentences.h"
 #include "currency/rate_history_dialog.h"
 #include "currency/rate_keeping.h"
+#include "fetched_rates/kept_rates.h"
 #include "frame/error_message.h"
 #include "frame/placement.h"
 #include "frame/prompts.h"
@@ -13,7 +15,7 @@
 #include "qt_text/qt_text.h"
 #include "rate_file/bank_choice.h"
 #include "rate_file/currency_choice.h"
-#include "rate_file/kept_rates.h"
+#include "rate_file/currency_rates.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -208,7 +210,7 @@ void Form3::loadRateOf(const Currency& currency) {
         showOrigin(origin && origin->rate == Rate ? origin : std::nullopt);
         return;
     }
-    const KeptRates kept = ReadKeptRates(m_keptRatesPath);
+    const CurrencyRates kept = ReadCurrencyRates(m_currencyRatesPath);
     const auto found = kept.find(currency.code);
     if (found == kept.end()) {
         m_hasRate = false;
@@ -222,7 +224,7 @@ void Form3::loadRateOf(const Currency& currency) {
     Rate = found->second.rate;
     m_hasRate = true;
     showRate();
-    const KeptRate& rate = found->second;
+    const CurrencyRate& rate = found->second;
     showOrigin(rate.bank ? std::optional(RateOrigin::Fetched(*rate.bank, rate.day, rate.rate))
                          : std::nullopt);
 }
@@ -241,7 +243,7 @@ void Form3::Form_Load(const RateFiles& rateFiles) {
     m_rateFiles = rateFiles;
     RatePath = rateFiles.path;
     m_originPath = OriginPathBeside(RatePath);
-    m_keptRatesPath = KeptRatesPathBeside(RatePath);
+    m_currencyRatesPath = CurrencyRatesPathBeside(RatePath);
     m_currencyChoicePath = CurrencyChoicePathBeside(RatePath);
     loadRateOf(ReadCurrencyChoice(m_currencyChoicePath));
     m_bankChoicePath = BankChoicePathBeside(RatePath);
@@ -272,14 +274,14 @@ void Form3::UseNewRate(float rate, const std::optional<RateOrigin>& fetched) {
             noteOrigin({RateOrigin::Kind::ByHand, QDate::currentDate(), Rate});
         return;
     }
-    const KeptRate kept = fetched ? KeptRate{Rate,
-                                             fetched->kind == RateOrigin::Kind::BankOfIsrael
-                                                 ? RateBank::BankOfIsrael
-                                                 : RateBank::EuropeanCentralBank,
-                                             fetched->day}
-                                  : KeptRate{Rate, std::nullopt, {}};
-    if (!KeepRate(m_keptRatesPath, m_currency.code, kept))
-        ReportNotSaved(m_prompts, *this, m_keptRatesPath);
+    const CurrencyRate kept = fetched ? CurrencyRate{Rate,
+                                                     fetched->kind == RateOrigin::Kind::BankOfIsrael
+                                                         ? RateBank::BankOfIsrael
+                                                         : RateBank::EuropeanCentralBank,
+                                                     fetched->day}
+                                      : CurrencyRate{Rate, std::nullopt, {}};
+    if (!WriteCurrencyRate(m_currencyRatesPath, m_currency.code, kept))
+        ReportNotSaved(m_prompts, *this, m_currencyRatesPath);
     showRate();
     showOrigin(fetched);
 }
@@ -378,6 +380,12 @@ void Form3::setFetching(bool fetching) {
 void Form3::rateFetched(RateBank bank, const RateSeries& fetched) {
     setFetching(false);
     const ReferenceRate& latest = fetched.back();
+    // The bank answered for the day of its latest rate: Rate History need not ask for it again.
+    if (!m_addresses.keptFolder.empty()) {
+        KeptRates kept;
+        KeepFetched(m_addresses.keptFolder, bank, m_currency.code,
+                    {latest.day, latest.day, {latest}}, kept);
+    }
     UseNewRate(latest.rate, RateOrigin::Fetched(bank, latest.day, latest.rate));
 }
 

@@ -88,7 +88,7 @@ private:
     Currency m_currency = UsDollar();
     RateFiles m_rateFiles;
     std::string m_currencyChoicePath;
-    std::string m_keptRatesPath;
+    std::string m_currencyRatesPath;
     // The system's bytes: a folder name need not be valid UTF-8.
     std::string RatePath;
     std::string m_originPath;

@@ -1,9 +1,11 @@
 #include "currency/rate_history_dialog.h"
 
+#include "currencies/currency_list.h"
 #include "currency/day_field.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_sentences.h"
 #include "currency/typed_day.h"
+#include "fetched_rates/kept_rates.h"
 #include "frame/dialog_buttons.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
@@ -27,6 +29,9 @@ constexpr int kRecentDays = 90;
 // Asked for before those, so that the first days drawn hold a rate in force whatever holidays
 // came before them.
 constexpr int kLeadDays = 10;
+// The days up to today whose rates the bank may still publish or correct: asked for again even when
+// kept. A span asked for is never shorter, so that it holds a business day.
+constexpr int kUnsettledDays = 7;
 // As far back as a day can be chosen from the Bank of Israel.
 const QDate kEarliestDay(2000, 1, 1);
 
@@ -47,7 +52,7 @@ std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
 RateHistoryDialog::RateHistoryDialog(RateBank bank, const RateAddresses& addresses, float rateInUse,
                                      QWidget* parent, const Currency& currency)
     : QDialog(parent), m_bank(bank), m_currency(currency), m_today(QDate::currentDate()),
-      m_fetch(new RateFetch(addresses, this)) {
+      m_fetch(new RateFetch(addresses, this)), m_keptFolder(addresses.keptFolder) {
     setWindowTitle(tr("Rate History"));
     createControls(rateInUse);
     connectSignals();
@@ -133,6 +138,8 @@ void RateHistoryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_opened) {
         m_opened = true;
+        if (!m_keptFolder.empty())
+            m_kept = LoadKeptRates(m_keptFolder, m_bank);
         fetchFor(m_today);
     }
 }
@@ -143,7 +150,8 @@ void RateHistoryDialog::done(int result) {
     QDialog::done(result);
 }
 
-// The span holding day takes the chart's place once it comes; until then no rate is offered.
+// What is kept of the span holding day is drawn at once, and the days after it are fetched; until
+// they come no rate is offered for them.
 void RateHistoryDialog::fetchFor(QDate day) {
     const auto [from, to] = spanHolding(day, m_today);
     m_asked = {from.addDays(-kLeadDays), to, {}};
@@ -152,8 +160,22 @@ void RateHistoryDialog::fetchFor(QDate day) {
     Command2->setEnabled(false);
     Label3->clear();
     m_fetch->cancel();
-    m_fetch->fetchSpan(m_bank, m_asked.from, m_asked.to, m_currency);
-    setStatus(to == m_today ? FetchingRecentText(kRecentDays) : FetchingUpToText(to), false);
+    const std::optional<SpanRates> kept = KeptFrom(m_kept, m_currency.code, m_asked.from, to);
+    m_fetchedFrom = m_asked.from;
+    if (kept) {
+        draw(*kept);
+        if (day <= kept->to)
+            showDay(day);
+        if (kept->to == to && to < m_today.addDays(-kUnsettledDays))
+            return setStatus(QString(), false);
+        m_fetchedFrom =
+            std::max(m_asked.from, std::min(kept->to.addDays(1), to.addDays(-kUnsettledDays)));
+    }
+    m_fetch->fetchSpan(m_bank, m_fetchedFrom, m_asked.to, m_currency);
+    if (kept)
+        setStatus(FetchingFromText(m_fetchedFrom), false);
+    else
+        setStatus(to == m_today ? FetchingRecentText(kRecentDays) : FetchingUpToText(to), false);
 }
 
 void RateHistoryDialog::setStatus(const QString& text, bool failed) {
@@ -171,24 +193,42 @@ void RateHistoryDialog::setStatus(const QString& text, bool failed) {
 
 void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
     setStatus(QString(), false);
-    m_rates = m_asked;
-    m_rates.series = series;
+    const SpanRates answered{m_fetchedFrom, m_asked.to, series};
+    if (m_keptFolder.empty()) {
+        draw(answered);
+    } else {
+        KeepFetched(m_keptFolder, m_bank, m_currency.code, answered, m_kept);
+        draw(KeptFrom(m_kept, m_currency.code, m_asked.from, m_asked.to).value_or(answered));
+    }
+    // A text refused since stands, with no rate offered.
+    if (!Date1->refused())
+        showDay(m_fetchedFor);
+}
+
+// rates take the chart's place: those of the span asked for, or the first of its days, kept.
+void RateHistoryDialog::draw(const SpanRates& rates) {
+    m_rates = rates;
     // Of the European Central Bank's file, a day before its first rate has none known.
-    m_firstOffered = std::max(m_asked.from.addDays(kLeadDays), series.front().day);
+    m_firstOffered = std::max(m_asked.from.addDays(kLeadDays), rates.series.front().day);
     const RateSeries drawn =
-        Within({series, {}}, m_firstOffered, m_rates.to).series.value_or(RateSeries{});
+        Within({rates.series, {}}, m_firstOffered, m_rates.to).series.value_or(RateSeries{});
     Chart1->setSeries(drawn);
     Date1->setRange(firstDay(), m_today);
     Date1->setEnabled(true);
-    showDay(m_fetchedFor);
 }
 
 void RateHistoryDialog::fetchFailed(const QString& problem) {
-    setStatus(problem, true);
+    setStatus(askedIsDrawn() ? NotFetchedText(m_fetchedFrom, problem) : problem, true);
+}
+
+// Whether the span asked for last is the one drawn: what is fetched is the days after those kept.
+bool RateHistoryDialog::askedIsDrawn() const {
+    return m_rates.from.isValid() && m_rates.from == m_asked.from;
 }
 
 void RateHistoryDialog::Command1_Click() {
-    // Asks again for what failed.
+    // Asks again for what failed, for the day it was asked for, whatever text was refused since.
+    Date1->setDay(m_fetchedFor);
     fetchFor(m_fetchedFor);
 }
 
@@ -220,9 +260,12 @@ void RateHistoryDialog::Date1_Entered(const QString& text) {
 
 // The day typed stands as it is, and no rate is offered for it.
 void RateHistoryDialog::refuse(const QString& why) {
-    // The user has moved on from a day still being fetched.
-    m_fetch->cancel();
-    setStatus(QString(), false);
+    // The user has moved on from a day still being fetched, unless the fetch brings the newest
+    // days of those drawn.
+    if (!askedIsDrawn()) {
+        m_fetch->cancel();
+        setStatus(QString(), false);
+    }
     m_chosen.reset();
     Command2->setEnabled(false);
     Date1->setRefused(why);
@@ -232,9 +275,14 @@ void RateHistoryDialog::refuse(const QString& why) {
 void RateHistoryDialog::chooseDay(QDate day) {
     if (!m_rates.from.isValid() || day < m_firstOffered || day > m_rates.to)
         return fetchFor(day);
-    // The user has moved on from a day still being fetched: its answer is not wanted.
-    m_fetch->cancel();
-    setStatus(QString(), false);
+    if (askedIsDrawn()) {
+        // The newest days of those drawn still come, and the day chosen is the one they show.
+        m_fetchedFor = day;
+    } else {
+        // The user has moved on from a day still being fetched: its answer is not wanted.
+        m_fetch->cancel();
+        setStatus(QString(), false);
+    }
     showDay(day);
 }
 

@@ -128,3 +128,19 @@ QString FetchingUpToText(QDate day) {
     return QCoreApplication::translate("RateHistory", "Fetching the rates up to %1…")
         .arg(ShortDateText(day));
 }
+
+QString FetchingFromText(QDate from) {
+    //: %1 is the first day whose rate is fetched; the rates kept of the days before it are drawn.
+    return QCoreApplication::translate("RateHistory", "Fetching the rates from %1 on…")
+        .arg(ShortDateText(from));
+}
+
+QString NotFetchedText(QDate from, const QString& problem) {
+    //: Said when the rates from %1 on could not be fetched and the chart shows those kept from
+    //: an earlier fetch; the sentence that says what went wrong follows on a line of its own.
+    return QCoreApplication::translate("RateHistory",
+                                       "Shown are the rates kept earlier; those from %1 on may be "
+                                       "missing.")
+               .arg(ShortDateText(from)) +
+           QLatin1Char('\n') + problem;
+}

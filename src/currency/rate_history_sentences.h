@@ -48,3 +48,9 @@ QString EarliestDayText(QDate first);
 // While the rates are fetched: those of the last days, or those up to a day chosen before them.
 QString FetchingRecentText(int days);
 QString FetchingUpToText(QDate day);
+// While the rates from a day on are fetched, those kept before it drawn.
+QString FetchingFromText(QDate from);
+// The rates from a day on, asked for after those kept, could not be fetched, and problem, on a line
+// of its own, says why: "Shown are the rates kept earlier; those from 5.12.2026 on may be
+// missing.\nThe rates could not be fetched: …"
+QString NotFetchedText(QDate from, const QString& problem);

@@ -3,6 +3,7 @@
 #include "bank_rates/boi_reader.h"
 #include "bank_rates/ecb_reader.h"
 #include "fetched_rates/fetch_problems.h"
+#include "fetched_rates/kept_rates.h"
 #include "get_helper/network_get.h"
 
 #include <QUrlQuery>
@@ -71,7 +72,10 @@ void askForSeries(QUrl& url, const Currency& currency) {
 RateAddresses RateAddresses::FromEnvironment() {
     return {fromEnvironment("CONVERTER_BOI_URL", kBankOfIsraelAddress),
             fromEnvironment("CONVERTER_ECB_URL", kEcbDailyAddress),
-            fromEnvironment("CONVERTER_ECB_SPAN_URL", kEcbSpanAddress), kTimeLimit};
+            fromEnvironment("CONVERTER_ECB_SPAN_URL", kEcbSpanAddress),
+            kTimeLimit,
+            StartHelperGet,
+            UserKeptRatesFolder()};
 }
 
 RateFetch::RateFetch(RateAddresses addresses, QObject* parent)

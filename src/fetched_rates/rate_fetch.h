@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 enum class FetchKind;
 
@@ -34,9 +35,13 @@ struct RateAddresses {
     std::chrono::milliseconds timeLimit;
     // The program's helper; tests that serve the answers themselves make the request in process.
     NetworkGetStarter startGet = StartHelperGet;
+    // The folder the rates fetched are kept in (kept_rates.h); empty keeps none, as for the tests
+    // that serve the answers themselves and count the requests.
+    std::string keptFolder = {};
 
     // The banks' own addresses, each replaced by its variable when that is set (a test's local
-    // server): CONVERTER_BOI_URL, CONVERTER_ECB_URL, CONVERTER_ECB_SPAN_URL; 15 seconds.
+    // server): CONVERTER_BOI_URL, CONVERTER_ECB_URL, CONVERTER_ECB_SPAN_URL; 15 seconds; the
+    // user's cache folder.
     static RateAddresses FromEnvironment();
 };
 

@@ -38,13 +38,18 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("noRate");
     QTest::addColumn<QString>("fetchingUpTo");
+    QTest::addColumn<QString>("fetchingFrom");
+    QTest::addColumn<QString>("notFetched");
 
     QTest::newRow("en") << "en"
                         << "2026-12-11: 3.6720"
                         << QStringLiteral("Rate of 2026-12-11: 1 $USD = 3.6720 ₪Nis")
                         << QStringLiteral("No rate was published on 2026-12-13, a Sunday; the rate "
                                           "of 2026-12-11 is in force: 1 $USD = 3.6720 ₪Nis.")
-                        << QStringLiteral("Fetching the rates up to 2026-12-13…");
+                        << QStringLiteral("Fetching the rates up to 2026-12-13…")
+                        << QStringLiteral("Fetching the rates from 2026-12-13 on…")
+                        << QStringLiteral("Shown are the rates kept earlier; those from 2026-12-13 "
+                                          "on may be missing.\nThe failure.");
     const QString friday = leftToRight(QStringLiteral("11.12.2026"));
     const QString sunday = leftToRight(QStringLiteral("13.12.2026"));
     const QString rate = leftToRight(QStringLiteral("3.6720"));
@@ -54,7 +59,10 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
                         << hebrew("לא פורסם שער ב־") + sunday +
                                hebrew(", יום ראשון; בתוקף השער ליום ") + friday + hebrew(": ") +
                                leftToRight("1") + hebrew("\u00a0$ = ") + rate + hebrew("\u00a0₪.")
-                        << hebrew("מביא את השערים עד ") + sunday + hebrew("…");
+                        << hebrew("מביא את השערים עד ") + sunday + hebrew("…")
+                        << hebrew("מביא את השערים מ־") + sunday + hebrew(" ואילך…")
+                        << hebrew("מוצגים השערים שנשמרו קודם; ייתכן שחסרים השערים מ־") + sunday +
+                               hebrew(" ואילך.\nThe failure.");
 }
 
 void RateHistorySentencesTest::saysTheDayAndItsRate() {
@@ -63,11 +71,15 @@ void RateHistorySentencesTest::saysTheDayAndItsRate() {
     QFETCH(QString, chosen);
     QFETCH(QString, noRate);
     QFETCH(QString, fetchingUpTo);
+    QFETCH(QString, fetchingFrom);
+    QFETCH(QString, notFetched);
     installTranslations(QLocale(language));
     QCOMPARE(PointText(kFriday), point);
     QCOMPARE(ChosenRateText(kFriday), chosen);
     QCOMPARE(NoRateText(kSunday, kFriday), noRate);
     QCOMPARE(FetchingUpToText(kSunday), fetchingUpTo);
+    QCOMPARE(FetchingFromText(kSunday), fetchingFrom);
+    QCOMPARE(NotFetchedText(kSunday, QStringLiteral("The failure.")), notFetched);
 }
 
 void RateHistorySentencesTest::countsTheRates_data() {

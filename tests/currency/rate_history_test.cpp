@@ -2,14 +2,17 @@
 // it is the request, the rates drawn are the ones answered, a day is chosen by keys, by the chart
 // or typed whole, a day without a rate gives the rate in force, a day outside the span drawn is
 // fetched before any rate is offered for it, Use This Rate takes it as Change takes a rate, and
-// neither Cancel nor any failure touches the rate in use. Tab reaches every control in every
-// state and language, and the dialog is never opened twice nor over a box.
+// neither Cancel nor any failure touches the rate in use. The rates fetched are kept: what is kept
+// is drawn at once and only the days after it are asked for, and offline it is all there is. Tab
+// reaches every control in every state and language, and the dialog is never opened twice nor over
+// a box.
 
 #include "currency/day_field.h"
 #include "currency/form3.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_dialog.h"
 #include "currency/rate_history_sentences.h"
+#include "fetched_rates/kept_rates.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
 #include "get_helper/network_get.h"
@@ -57,6 +60,15 @@ QString closedPort() {
     return QStringLiteral("http://127.0.0.1:%1/rates.csv").arg(port);
 }
 
+// A rate on every weekday from from to to, varying a little from day to day.
+RateSeries weekdayRates(QDate from, QDate to) {
+    RateSeries series;
+    for (QDate day = from; day <= to; day = day.addDays(1))
+        if (day.dayOfWeek() <= 5)
+            series.push_back({3.6f + float(day.day()) / 1000, day});
+    return series;
+}
+
 } // namespace
 
 class RateHistoryTest : public QObject {
@@ -90,6 +102,9 @@ private slots:
     void failuresAreSaidInTheDialog();
     void whileFetchingItStaysUsableAndCancelEndsIt();
     void closingTheWindowEndsTheFetch();
+    void offlineTheKeptRatesAreDrawn();
+    void onlyTheDaysNotKeptAreAskedFor();
+    void aKeptPastSpanNeedsNoRequest();
 
 private:
     void open(RateBank bank = RateBank::BankOfIsrael, const QString& address = QString(),
@@ -120,8 +135,19 @@ private:
     QLabel* caption() const { return control<QLabel>(*m_window, "Label1"); }
     QString ratePath() const { return m_dir->filePath(QStringLiteral("CC.ini")); }
     QString originPath() const { return m_dir->filePath(QStringLiteral("rate-source.txt")); }
+    std::string keptFolder() const {
+        return m_dir->filePath(QStringLiteral("cache")).toStdString();
+    }
+    // Keeps rates as if the bank had answered for the span from from to to with them.
+    void keep(QDate from, QDate to, const RateSeries& rates) {
+        KeptRates session;
+        KeepFetched(keptFolder(), RateBank::BankOfIsrael, "USD", {from, to, rates}, session);
+        m_keeps = true;
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // Whether the window keeps the rates it fetches, in keptFolder().
+    bool m_keeps = false;
     std::unique_ptr<FakePrompts> m_prompts;
     std::unique_ptr<RecordedServer> m_server;
     std::unique_ptr<Form3> m_window;
@@ -137,6 +163,7 @@ void RateHistoryTest::initTestCase() {
 void RateHistoryTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    m_keeps = false;
     writeFile(ratePath(), "4.21|");
     m_prompts = std::make_unique<FakePrompts>();
     m_server = std::make_unique<RecordedServer>();
@@ -156,8 +183,12 @@ void RateHistoryTest::open(RateBank bank, const QString& address,
                            std::chrono::milliseconds timeLimit) {
     if (bank == RateBank::EuropeanCentralBank)
         writeFile(m_dir->filePath(QStringLiteral("rate-bank.txt")), "ecb\n");
-    RateAddresses addresses{m_server->url(kBoiPath).toString(), m_server->url().toString(),
-                            m_server->url(kEcbSpanPath).toString(), timeLimit, StartNetworkGet};
+    RateAddresses addresses{m_server->url(kBoiPath).toString(),
+                            m_server->url().toString(),
+                            m_server->url(kEcbSpanPath).toString(),
+                            timeLimit,
+                            StartNetworkGet,
+                            m_keeps ? keptFolder() : std::string()};
     if (!address.isEmpty())
         (bank == RateBank::BankOfIsrael ? addresses.bankOfIsrael : addresses.ecbSpan) = address;
     m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(), addresses);
@@ -890,6 +921,103 @@ void RateHistoryTest::closingTheWindowEndsTheFetch() {
     QTRY_COMPARE(m_server->openConnections(), 0);
     QTest::qWait(300);
     expectTheRateUnchanged();
+}
+
+void RateHistoryTest::offlineTheKeptRatesAreDrawn() {
+    const QDate today = QDate::currentDate();
+    const RateSeries rates = weekdayRates(today.addDays(-100), today.addDays(-1));
+    keep(today.addDays(-100), today, rates);
+    open(RateBank::BankOfIsrael, closedPort());
+    openHistory();
+    // Drawn at once, before the fetch of the last week has failed.
+    QCOMPARE(chart()->series().back().day, rates.back().day);
+    QCOMPARE(
+        label2()->text(),
+        QStringLiteral("Fetching the rates from %1 on\u2026").arg(shownDay(today.addDays(-7))));
+    waitUntilFetched();
+    QCOMPARE(
+        label2()->text(),
+        QStringLiteral("Shown are the rates kept earlier; those from %1 on may be missing."
+                       "\nThe rates could not be fetched: there is no connection to 127.0.0.1.")
+            .arg(shownDay(today.addDays(-7))));
+    QVERIFY(retry()->isVisible());
+    QCOMPARE(chart()->series().front().day, weekdayRates(today.addDays(-90), today).front().day);
+    QCOMPARE(chart()->series().back().day, rates.back().day);
+    // Today's rate in force is known: the kept span reaches it.
+    QVERIFY(use()->isEnabled());
+    QVERIFY(label3()->text().contains(shownDay(rates.back().day)));
+    // A day of the span drawn is taken without a request, and the failure is still said.
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QCOMPARE(date()->text(), shownDay(chart()->series().front().day));
+    QVERIFY(retry()->isVisible());
+    QTest::mouseClick(use(), Qt::LeftButton);
+    QTRY_VERIFY(m_dialog.isNull());
+    QCOMPARE(m_server->requests.size(), 0);
+}
+
+void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
+    const QDate today = QDate::currentDate();
+    const QDate keptTo = today.addDays(-20);
+    keep(today.addDays(-110), keptTo, weekdayRates(today.addDays(-110), keptTo));
+    const RateSeries recent = recentRates();
+    m_server->reply = answerOf(RateBank::BankOfIsrael, recent);
+    open();
+    openHistory();
+    // What is kept is drawn while the rest is fetched; no rate is offered for today yet.
+    QCOMPARE(chart()->series().back().day, weekdayRates(today.addDays(-110), keptTo).back().day);
+    QVERIFY(!use()->isEnabled());
+    waitUntilFetched();
+    QCOMPARE(m_server->requests.size(), 1);
+    QCOMPARE(requestLine(0), QStringLiteral("GET %1&startperiod=%2&endperiod=%3 HTTP/1.1")
+                                 .arg(kBoiPath, shownDay(keptTo.addDays(1)), shownDay(today)));
+    QCOMPARE(chart()->series().back().day, recent.back().day);
+    QCOMPARE(chart()->series().front().day, weekdayRates(today.addDays(-90), today).front().day);
+    QVERIFY(use()->isEnabled());
+    // And kept: the next opening draws them all and asks for the last week alone.
+    const std::optional<SpanRates> kept = KeptFrom(
+        LoadKeptRates(keptFolder(), RateBank::BankOfIsrael), "USD", today.addDays(-110), today);
+    QVERIFY(kept);
+    QCOMPARE(kept->to, today);
+    QCOMPARE(kept->series.back().day, recent.back().day);
+    QTest::keyClick(m_dialog, Qt::Key_Escape);
+    QTRY_VERIFY(m_dialog.isNull());
+    m_server->reply.clear();
+    openHistory();
+    QCOMPARE(chart()->series().back().day, recent.back().day);
+    QTRY_COMPARE(m_server->requests.size(), 2);
+    QCOMPARE(requestLine(1), QStringLiteral("GET %1&startperiod=%2&endperiod=%3 HTTP/1.1")
+                                 .arg(kBoiPath, shownDay(today.addDays(-7)), shownDay(today)));
+    // A day chosen on the chart, then a text refused, while the last week comes: the answer, late,
+    // offers no rate for the text refused.
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QVERIFY(use()->isEnabled());
+    typeDay(QStringLiteral("2026-02-30"));
+    const QString refused = label3()->text();
+    QVERIFY(refused.startsWith(QStringLiteral("That is not a day")));
+    m_server->reply = answerOf(RateBank::BankOfIsrael, recent);
+    m_server->answerHeld();
+    waitUntilFetched();
+    QCOMPARE(label3()->text(), refused);
+    QVERIFY(!use()->isEnabled());
+    QCOMPARE(m_server->requests.size(), 2);
+}
+
+void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
+    keep(QDate(2014, 9, 25), QDate(2015, 1, 3),
+         {{3.889f, QDate(2014, 12, 31)}, {3.901f, QDate(2015, 1, 1)}, {3.913f, QDate(2015, 1, 2)}});
+    openDrawn(recentRates());
+    QCOMPARE(m_server->requests.size(), 1);
+
+    typeDay(QStringLiteral("2015-01-03"), Qt::Key_Return);
+    QVERIFY(label2()->isHidden());
+    QCOMPARE(chart()->series().size(), std::size_t(3));
+    QCOMPARE(
+        label3()->text(),
+        QStringLiteral("No rate was published on 2015-01-03, a Saturday; the rate of 2015-01-02 "
+                       "is in force: 1 $USD = 3.9130 \u20AANis."));
+    QVERIFY(use()->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(m_server->requests.size(), 1);
 }
 
 QTEST_MAIN(RateHistoryTest)

@@ -4,6 +4,7 @@
 // and never in the way of the window or of the user's own rate.
 
 #include "currency/form3.h"
+#include "fetched_rates/kept_rates.h"
 #include "frame/translations.h"
 #include "get_helper/network_get.h"
 
@@ -115,6 +116,9 @@ private:
     QString ratePath() const { return m_dir->filePath(QStringLiteral("CC.ini")); }
     QString originPath() const { return m_dir->filePath(QStringLiteral("rate-source.txt")); }
     QString choicePath() const { return m_dir->filePath(QStringLiteral("rate-bank.txt")); }
+    std::string keptFolder() const {
+        return m_dir->filePath(QStringLiteral("cache")).toStdString();
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakePrompts> m_prompts;
@@ -145,9 +149,12 @@ void TodaysRateTest::cleanup() {
 }
 
 void TodaysRateTest::open(const QString& address, std::chrono::milliseconds timeLimit) {
-    RateAddresses addresses{m_server->url(kBoiPath).toString(), m_server->url().toString(),
+    RateAddresses addresses{m_server->url(kBoiPath).toString(),
+                            m_server->url().toString(),
                             m_server->url(QStringLiteral("/eurofxref-hist-90d.xml")).toString(),
-                            timeLimit, StartNetworkGet};
+                            timeLimit,
+                            StartNetworkGet,
+                            keptFolder()};
     if (!address.isEmpty())
         (QFile::exists(choicePath()) ? addresses.ecbDaily : addresses.bankOfIsrael) = address;
     m_window = std::make_unique<Form3>(*m_prompts, m_dir->path(), addresses);
@@ -232,6 +239,18 @@ void TodaysRateTest::takesTheRateAsChangeDoes() {
     open();
     QCOMPARE(label1()->toolTip(), QString());
     QCOMPARE(m_server->requests.size(), 1);
+
+    // The rate is kept with the bank's other rates, the bank's answer for its day; the bank is
+    // asked again all the same.
+    const RateBank bank = european ? RateBank::EuropeanCentralBank : RateBank::BankOfIsrael;
+    const std::optional<SpanRates> kept =
+        KeptFrom(LoadKeptRates(keptFolder(), bank), "USD", bankDay(), bankDay());
+    QVERIFY(kept);
+    QCOMPARE(kept->series.size(), std::size_t(1));
+    QCOMPARE(kept->series[0].rate, rate.toFloat());
+    fetch();
+    waitUntilFetched();
+    QCOMPARE(m_server->requests.size(), 2);
 }
 
 // The euro's rate, asked for by its series, goes beside the other currencies' rates and leaves

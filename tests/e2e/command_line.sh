@@ -19,7 +19,7 @@ check() {
         shift
     done
     shift
-    env -i HOME="$E2E_HOME" PATH=/usr/bin:/bin LANG=C.UTF-8 "${settings[@]}" "$CONVERTER" "$@" \
+    env -i HOME="$E2E_HOME" XDG_CACHE_HOME="$E2E_HOME/.cache" PATH=/usr/bin:/bin LANG=C.UTF-8 "${settings[@]}" "$CONVERTER" "$@" \
         >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
     [ "$status" -eq "$want_status" ] || fail "$name: status $status, expected $want_status"
     matches "$want_out" "$E2E_DIR/out" ||
@@ -70,7 +70,7 @@ check "Qt's options with two dashes" 0 "$version" "$nothing" -- --platform offsc
 # An answer that could not be written, to a full disk or a closed output, is a failure that says so.
 lost_output() {
     local name=$1 redirection=$2 status=0
-    env -i HOME="$E2E_HOME" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    env -i HOME="$E2E_HOME" XDG_CACHE_HOME="$E2E_HOME/.cache" PATH=/usr/bin:/bin LANG=C.UTF-8 \
         sh -c "exec \"\$0\" \"\$@\" $redirection" "$CONVERTER" "${@:3}" 2>"$E2E_DIR/err" || status=$?
     [ "$status" -eq 1 ] || fail "$name: status $status, expected 1"
     grep -Eq '^converter: the answer could not be written: .+$' "$E2E_DIR/err" ||
@@ -86,7 +86,7 @@ grep -q CONVERTER_ <<<"$help" && fail "--help names a variable that is for the t
 
 # Started with Qt's options and nothing else, the program opens its windows where they say: with no
 # display at all, it paints its first window on Qt's offscreen platform.
-env -i HOME="$E2E_HOME" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_LOGGING_RULES=qt.widgets.painting=true \
+env -i HOME="$E2E_HOME" XDG_CACHE_HOME="$E2E_HOME/.cache" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_LOGGING_RULES=qt.widgets.painting=true \
     "${SANITIZER_ENV[@]}" "$CONVERTER" -session x -platform offscreen >/dev/null 2>"$E2E_DIR/qt.log" &
 program=$!
 E2E_PIDS+=("$program")

@@ -16,10 +16,11 @@ mkdir -m 700 "$E2E_HOME" "$E2E_RUNTIME"
 E2E_BUS="unix:path=$E2E_RUNTIME/bus"
 # Where the program's standard error goes; its standard output goes to app.log beside it.
 APP_ERR="$E2E_DIR/app.err"
-# What the desktop gives the programs it starts, as NAME=VALUE; its display (or compositor) joins
-# once started.
-DESKTOP_ENV=(HOME="$E2E_HOME" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8
-    XDG_RUNTIME_DIR="$E2E_RUNTIME" DBUS_SESSION_BUS_ADDRESS="$E2E_BUS" QT_QPA_PLATFORM=xcb)
+# What the desktop gives the programs it starts, as NAME=VALUE (the cache folder, where fetched
+# rates are kept, in the test's home); its display (or compositor) joins once started.
+DESKTOP_ENV=(HOME="$E2E_HOME" XDG_CACHE_HOME="$E2E_HOME/.cache"
+    PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$E2E_RUNTIME"
+    DBUS_SESSION_BUS_ADDRESS="$E2E_BUS" QT_QPA_PLATFORM=xcb)
 # A test may run the program as another user with a command put before it here, such as setpriv;
 # the session bus then runs as that user too, and the home and runtime folder must be theirs.
 AS_USER=()

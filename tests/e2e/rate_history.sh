@@ -46,4 +46,8 @@ to=$(date +%F)
 [ "$(grep -c "GET /rates.csv?format=csv&startperiod=$from&endperiod=$to " "$SERVER_LOG")" = 1 ] &&
     [ "$(grep -c GET "$SERVER_LOG")" = 1 ] ||
     fail "the bank was not asked once for the last 100 days: $(cat "$SERVER_LOG")"
+# What it fetched is kept in the user's cache folder, the chosen day's rate among it.
+kept="$E2E_HOME/.cache/converter/boi-rates.txt"
+[ "$(head -n 1 "$kept")" = "converter-kept-rates 1" ] && grep -q "^rate USD $chosen_day " "$kept" ||
+    fail "the rates fetched were not kept: $(head -c 300 "$kept" 2>&1)"
 echo "rate history: ok"

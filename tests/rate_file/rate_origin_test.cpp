@@ -5,7 +5,7 @@
 #include "frame/translations.h"
 #include "rate_file/bank_choice.h"
 #include "rate_file/currency_choice.h"
-#include "rate_file/kept_rates.h"
+#include "rate_file/currency_rates.h"
 #include "rate_file/rate_origin.h"
 
 #include <QDir>
@@ -200,7 +200,7 @@ void RateOriginTest::believesNoOtherUsersFile() {
     write("rate-currency.txt", "EUR\n");
     write("mine.txt", "EUR 4.0783 typed\n");
     QCOMPARE(symlink(path("mine.txt").c_str(), path("rates.txt").c_str()), 0);
-    QCOMPARE(ReadKeptRates(path("rates.txt"), kToday).size(), 1u);
+    QCOMPARE(ReadCurrencyRates(path("rates.txt"), kToday).size(), 1u);
     for (const char* name : {"rate-source.txt", "rate-bank.txt", "rate-currency.txt", "rates.txt"})
         QCOMPARE(lchown(path(name).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
 
@@ -208,9 +208,9 @@ void RateOriginTest::believesNoOtherUsersFile() {
     QCOMPARE(ReadBankChoice(path("rate-bank.txt")), RateBank::BankOfIsrael);
     QCOMPARE(QString::fromLatin1(ReadCurrencyChoice(path("rate-currency.txt")).code),
              QStringLiteral("USD"));
-    QVERIFY(ReadKeptRates(path("rates.txt"), kToday).empty());
+    QVERIFY(ReadCurrencyRates(path("rates.txt"), kToday).empty());
     // The link is not followed to write either: the file it points at stays as it was.
-    QVERIFY(!KeepRate(path("rates.txt"), "GBP", {4.9f, std::nullopt, {}}));
+    QVERIFY(!WriteCurrencyRate(path("rates.txt"), "GBP", {4.9f, std::nullopt, {}}));
     QCOMPARE(read("mine.txt"), QByteArray("EUR 4.0783 typed\n"));
 }
 
@@ -255,7 +255,7 @@ void RateOriginTest::keepsEachGoodLineOfTheRates() {
     write("rates.txt", file);
 
     QStringList lines;
-    for (const auto& [code, kept] : ReadKeptRates(path("rates.txt"), kToday)) {
+    for (const auto& [code, kept] : ReadCurrencyRates(path("rates.txt"), kToday)) {
         QString line = QString::fromStdString(code) + ' ' + QString::number(kept.rate) + ' ';
         if (!kept.bank)
             line += QStringLiteral("typed");
@@ -271,13 +271,14 @@ void RateOriginTest::keepsEachGoodLineOfTheRates() {
 }
 
 void RateOriginTest::keepsTheOtherCurrenciesRates() {
-    const std::string rates = KeptRatesPathBeside(path("CC.ini"));
+    const std::string rates = CurrencyRatesPathBeside(path("CC.ini"));
     QCOMPARE(QString::fromStdString(rates), m_dir->path() + QStringLiteral("/rates.txt"));
     write("rates.txt", "GBP 4.9 typed\nXYZ 1 typed\n");
 
-    QVERIFY(KeepRate(rates, "EUR", {4.0783f, RateBank::BankOfIsrael, {2026, 12, 11}}));
-    QVERIFY(KeepRate(rates, "JPY", {0.02361f, std::nullopt, {}}));
-    QVERIFY(KeepRate(rates, "GBP", {4.95f, RateBank::EuropeanCentralBank, {2026, 12, 11}}));
+    QVERIFY(WriteCurrencyRate(rates, "EUR", {4.0783f, RateBank::BankOfIsrael, {2026, 12, 11}}));
+    QVERIFY(WriteCurrencyRate(rates, "JPY", {0.02361f, std::nullopt, {}}));
+    QVERIFY(
+        WriteCurrencyRate(rates, "GBP", {4.95f, RateBank::EuropeanCentralBank, {2026, 12, 11}}));
 
     // The bad line is not written back; each good one is kept.
     QCOMPARE(read("rates.txt"), QByteArray("EUR 4.0783 boi 2026-12-11\n"
@@ -287,7 +288,7 @@ void RateOriginTest::keepsTheOtherCurrenciesRates() {
              QFile::WriteOwner);
     // Not a file that can be replaced: nothing is written, and it says so.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    QVERIFY(!KeepRate(path("folder"), "EUR", {4.0f, std::nullopt, {}}));
+    QVERIFY(!WriteCurrencyRate(path("folder"), "EUR", {4.0f, std::nullopt, {}}));
 }
 
 void RateOriginTest::readsTheChoiceStrictly_data() {

@@ -3,7 +3,9 @@
 // one action with at most one box (and a field check with at most one more) titled as its window
 // is, never opens a real dialog behind the prompts' back (Rate History and the list of keys, its
 // own, are closed as they open), keeps the numeric-entry fields to number characters, and keeps
-// CC.ini whole and in step with the rate the currency window shows.
+// CC.ini whole and in step with the rate the currency window shows; with another currency chosen
+// under Options > Currency, the window shows that currency's rate from rates.txt, or says it has
+// none.
 //
 // MONKEY_SEED replays a run.
 
@@ -16,6 +18,8 @@
 #include "fake_prompts.h"
 #include "frame/shortcuts_dialog.h"
 #include "modal_watchdog.h"
+#include "rate_file/currency_choice.h"
+#include "rate_file/currency_rates.h"
 #include "rate_file/rate_format.h"
 
 #include <QApplication>
@@ -47,6 +51,14 @@ const QStringList kEveryScreen{kTemperatureCaption, QStringLiteral("Number to Ti
 // The switcher opens the currency window on CC.ini beside the program, here the test program.
 QString ratePath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("CC.ini"));
+}
+
+// Every file the program keeps beside CC.ini, so that a run starts as a first start.
+void removeTheProgramsFiles() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    for (const char* name : {"CC.ini", "rate-source.txt", "rate-bank.txt", "rate-currency.txt",
+                             "rates.txt", "window-places.txt"})
+        QFile::remove(folder.filePath(QLatin1String(name)));
 }
 
 // Why the bytes of CC.ini are not a whole rate file, or nothing when they are one.
@@ -91,6 +103,20 @@ QString currencyRateProblem(const QMainWindow& window, const QByteArray& stored)
     if (label1->text() != expected)
         return QStringLiteral("Label1 reads \"%1\" while CC.ini holds \"%2\"")
             .arg(label1->text(), QString::fromLatin1(stored));
+    return {};
+}
+
+// Why the currency window, converting another currency than the dollar, does not show the rate
+// rates.txt holds for it, or that it has none; nothing when it does.
+QString otherCurrencyProblem(const QMainWindow& window, const Currency& currency,
+                             const CurrencyRates& kept) {
+    const auto* label1 = window.findChild<QLabel*>(QStringLiteral("Label1"));
+    const auto found = kept.find(currency.code);
+    const QString expected =
+        found == kept.end() ? NoRateCaption(currency) : RateCaption(found->second.rate, currency);
+    if (!label1 || label1->text() != expected)
+        return QStringLiteral("the currency window reads \"%1\", not \"%2\"")
+            .arg(label1 ? label1->text() : QString(), expected);
     return {};
 }
 
@@ -153,7 +179,7 @@ void MonkeyTest::initTestCase() {
 }
 
 void MonkeyTest::init() {
-    QFile::remove(ratePath());
+    removeTheProgramsFiles();
     m_monkey = std::make_unique<Monkey>(m_seed);
     m_watchdog = std::make_unique<ModalWatchdog>();
     m_log.clear();
@@ -167,7 +193,7 @@ void MonkeyTest::cleanup() {
     m_promptsOfEachRun.clear();
     m_prompts = nullptr;
     m_monkey.reset();
-    QFile::remove(ratePath());
+    removeTheProgramsFiles();
 }
 
 void MonkeyTest::startProgram() {
@@ -252,6 +278,11 @@ QString MonkeyTest::problemAfterAction(qsizetype messagesBefore, bool fieldMayCh
                 .arg(m_prompts->messages[i].title, window->windowTitle());
     }
     if (window->windowTitle() == kCurrencyCaption) {
+        const std::string rateFile = ratePath().toStdString();
+        const Currency chosen = ReadCurrencyChoice(CurrencyChoicePathBeside(rateFile));
+        if (chosen.code != UsDollar().code)
+            return otherCurrencyProblem(*window, chosen,
+                                        ReadCurrencyRates(CurrencyRatesPathBeside(rateFile)));
         if (!file.exists())
             return QStringLiteral("the currency window is open without CC.ini");
         return currencyRateProblem(*window, stored);

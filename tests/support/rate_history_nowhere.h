@@ -1,7 +1,8 @@
 #pragma once
 
 // Rate History as the currency window opens it, asking a bank at an address the program never
-// uses: its fetch fails at once, and the dialog shows its failure with Retry.
+// uses: its fetch fails at once, and the dialog shows its failure with Retry; with the rates kept
+// in keptFolder drawn, when one is given.
 
 #include "currency/rate_history_dialog.h"
 #include "get_helper/network_get.h"
@@ -10,10 +11,13 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
-inline std::unique_ptr<RateHistoryDialog> showRateHistoryAskingNowhere() {
+inline std::unique_ptr<RateHistoryDialog>
+showRateHistoryAskingNowhere(const std::string& keptFolder = {}) {
     const RateAddresses nowhere{QStringLiteral("none:"), QStringLiteral("none:"),
-                                QStringLiteral("none:"), std::chrono::seconds(30), StartNetworkGet};
+                                QStringLiteral("none:"), std::chrono::seconds(30),
+                                StartNetworkGet,         keptFolder};
     auto dialog = std::make_unique<RateHistoryDialog>(RateBank::BankOfIsrael, nowhere, 4.21f);
     dialog->show();
     (void)QTest::qWaitForWindowActive(dialog.get());

@@ -6,6 +6,7 @@
 // runs it again at a desktop scale factor of 2.
 
 #include "currency/rate_keeping.h"
+#include "fetched_rates/kept_rates.h"
 #include "frame/qt_prompts.h"
 #include "frame/translations.h"
 #include "rate_history_nowhere.h"
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdint>
@@ -280,14 +282,22 @@ void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
 void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
     QFETCH(Reading, reading);
     installTranslations(QLocale(reading.language));
-    // Its failure, at once, is one of the labels.
-    const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere();
+    // Its failure, at once, is one of the labels; with rates kept, the longer failure that says
+    // they are drawn, and the rate in force today.
+    const QTemporaryDir cache;
+    const QDate today = QDate::currentDate();
+    KeptRates session;
+    KeepFetched(cache.path().toStdString(), RateBank::BankOfIsrael, "USD",
+                {today.addDays(-100), today, {{3.7f, today.addDays(-3)}}}, session);
     QStringList cut;
-    for (QLabel* label : dialog->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty())
-            continue;
-        if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
-            cut.append(problem);
+    for (const std::string& keptFolder : {std::string(), cache.path().toStdString()}) {
+        const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere(keptFolder);
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
+                cut.append(problem);
+        }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }

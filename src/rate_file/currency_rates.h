@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-struct KeptRate {
+struct CurrencyRate {
     // Shekels for one unit of the currency.
     float rate;
     // The bank it was fetched from, and the day of its rate; nothing when the user typed it.
@@ -32,13 +32,13 @@ struct KeptRate {
 };
 
 // By the currency's code.
-using KeptRates = std::map<std::string, KeptRate, std::less<>>;
+using CurrencyRates = std::map<std::string, CurrencyRate, std::less<>>;
 
 // The rates file beside the CC.ini at ratePath.
-std::string KeptRatesPathBeside(const std::string& ratePath);
+std::string CurrencyRatesPathBeside(const std::string& ratePath);
 
 // Nothing kept when there is no file, it cannot be read or it is not believed.
-KeptRates ReadKeptRates(const std::string& path, QDate today = QDate::currentDate());
+CurrencyRates ReadCurrencyRates(const std::string& path, QDate today = QDate::currentDate());
 // Puts rate in the file as code's, the other currencies' lines kept as they are read now.
 // False when the file could not be written.
-bool KeepRate(const std::string& path, std::string_view code, const KeptRate& rate);
+bool WriteCurrencyRate(const std::string& path, std::string_view code, const CurrencyRate& rate);

@@ -1,4 +1,4 @@
-#include "rate_file/kept_rates.h"
+#include "rate_file/currency_rates.h"
 
 #include "currencies/currency_list.h"
 #include "numeric/numeric_text.h"
@@ -29,7 +29,7 @@ QString originWord(const std::optional<RateBank>& bank) {
     return *bank == RateBank::BankOfIsrael ? QStringLiteral("boi") : QStringLiteral("ecb");
 }
 
-std::optional<KeptRate> readLine(const QStringList& fields, QDate today) {
+std::optional<CurrencyRate> readLine(const QStringList& fields, QDate today) {
     if (fields.size() < 3)
         return std::nullopt;
     // Only a rate written as the program writes it: anything else could read as some number the
@@ -38,7 +38,7 @@ std::optional<KeptRate> readLine(const QStringList& fields, QDate today) {
     if (rateText(rate) != fields[1])
         return std::nullopt;
     if (fields.size() == 3 && fields[2] == originWord(std::nullopt))
-        return KeptRate{rate, std::nullopt, {}};
+        return CurrencyRate{rate, std::nullopt, {}};
     if (fields.size() != 4)
         return std::nullopt;
     std::optional<RateBank> bank;
@@ -48,10 +48,10 @@ std::optional<KeptRate> readLine(const QStringList& fields, QDate today) {
     const QDate day = QDate::fromString(fields[3], kDayForm);
     if (!bank || fields[3].size() != 10 || !day.isValid() || day < kFirstDay || day > today)
         return std::nullopt;
-    return KeptRate{rate, bank, day};
+    return CurrencyRate{rate, bank, day};
 }
 
-QString lineOf(const std::string& code, const KeptRate& kept) {
+QString lineOf(const std::string& code, const CurrencyRate& kept) {
     QStringList fields{QString::fromStdString(code), rateText(kept.rate), originWord(kept.bank)};
     if (kept.bank)
         fields.append(kept.day.toString(kDayForm));
@@ -60,11 +60,11 @@ QString lineOf(const std::string& code, const KeptRate& kept) {
 
 } // namespace
 
-std::string KeptRatesPathBeside(const std::string& ratePath) {
+std::string CurrencyRatesPathBeside(const std::string& ratePath) {
     return PathBesideRate(ratePath, kRatesFile);
 }
 
-KeptRates ReadKeptRates(const std::string& path, QDate today) {
+CurrencyRates ReadCurrencyRates(const std::string& path, QDate today) {
     const native_file::FileStart start = native_file::ReadStart(path, kLongestFile);
     if (start.state != native_file::FileStart::State::Read)
         return {};
@@ -72,7 +72,7 @@ KeptRates ReadKeptRates(const std::string& path, QDate today) {
     // A line cut off at the limit is not the line that was written.
     if (!start.whole)
         text.truncate(text.lastIndexOf(QLatin1Char('\n')) + 1);
-    KeptRates rates;
+    CurrencyRates rates;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -81,14 +81,14 @@ KeptRates ReadKeptRates(const std::string& path, QDate today) {
         const std::optional<Currency> currency = CurrencyOf(code);
         if (!currency || currency->code == UsDollar().code || rates.contains(code))
             continue;
-        if (const std::optional<KeptRate> kept = readLine(fields, today))
+        if (const std::optional<CurrencyRate> kept = readLine(fields, today))
             rates.emplace(code, *kept);
     }
     return rates;
 }
 
-bool KeepRate(const std::string& path, std::string_view code, const KeptRate& rate) {
-    KeptRates rates = ReadKeptRates(path);
+bool WriteCurrencyRate(const std::string& path, std::string_view code, const CurrencyRate& rate) {
+    CurrencyRates rates = ReadCurrencyRates(path);
     rates.insert_or_assign(std::string(code), rate);
     std::string bytes;
     for (const auto& [each, kept] : rates)

@@ -1,0 +1,28 @@
+// The kept rates' file: any bytes are refused or read, and read only when they are exactly what
+// writing what was read gives; what is read, with the days of a span answered joined to it, is
+// written as a file that reads back.
+
+#include "fetched_rates/kept_rates_format.h"
+#include "fuzz/fuzz_input.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::optional<KeptRates> kept = ReadKeptRates(bytes);
+    if (!kept)
+        return 0;
+    fuzz::Require(KeptRatesBytes(*kept) == bytes, "a file read is what writing it back gives");
+    // A week of November 2026 answered with one rate, wherever it falls among the spans kept.
+    const QDate monday(2026, 11, 30);
+    Keep(*kept, "USD", {monday, monday.addDays(6), {{3.7f, monday.addDays(2)}}});
+    const std::optional<KeptRates> joined = ReadKeptRates(KeptRatesBytes(*kept));
+    fuzz::Require(joined.has_value(), "rates kept with an answer joined read back");
+    const std::optional<SpanRates> week = KeptFrom(*joined, "USD", monday, monday.addDays(6));
+    fuzz::Require(week && week->to == monday.addDays(6) && week->series.size() == 1 &&
+                      week->series[0].rate == 3.7f,
+                  "the answer's week is kept whole, with its one rate");
+    return 0;
+}

@@ -1,0 +1,163 @@
+// The kept rates' form: what is written reads back as it was, and every other text is refused;
+// an answer joins what is kept, and a span is drawn from its first day as far as the days kept go.
+
+#include "fetched_rates/kept_rates_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+QDate day(int month, int dayOfMonth) {
+    return QDate(2026, month, dayOfMonth);
+}
+
+const std::string kHead = "converter-kept-rates 1\n";
+
+// Two currencies; the dollar's days kept in two spans apart, the weekend of 5 and 6 December
+// without a rate.
+KeptRates sample() {
+    return {{"EUR", {{day(12, 1), day(12, 2), {{4.1f, day(12, 1)}, {4.125f, day(12, 2)}}}}},
+            {"USD",
+             {{day(11, 2), day(11, 3), {{3.7f, day(11, 2)}}},
+              {day(12, 4), day(12, 7), {{3.69f, day(12, 4)}, {3.6720002f, day(12, 7)}}}}}};
+}
+
+const std::string kSampleBytes = kHead + "span EUR 2026-12-01 2026-12-02\n"
+                                         "rate EUR 2026-12-01 4.1\n"
+                                         "rate EUR 2026-12-02 4.125\n"
+                                         "span USD 2026-11-02 2026-11-03\n"
+                                         "rate USD 2026-11-02 3.7\n"
+                                         "span USD 2026-12-04 2026-12-07\n"
+                                         "rate USD 2026-12-04 3.69\n"
+                                         "rate USD 2026-12-07 3.6720002\n";
+
+std::string keptBytes(const std::optional<KeptRates>& kept) {
+    return kept ? KeptRatesBytes(*kept) : "refused";
+}
+
+} // namespace
+
+TEST(KeptRatesFormat, ReadsBackWhatItWrites) {
+    EXPECT_EQ(KeptRatesBytes(sample()), kSampleBytes);
+    EXPECT_EQ(keptBytes(ReadKeptRates(kSampleBytes)), kSampleBytes);
+    EXPECT_EQ(keptBytes(ReadKeptRates(kHead)), kHead);
+}
+
+TEST(KeptRatesFormat, RefusesAnyOtherText) {
+    const std::string span = "span USD 2026-12-04 2026-12-07\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } rows[] = {
+        {"nothing", ""},
+        {"another program's file", "[General]\nrate=3.7\n"},
+        {"a later version", "converter-kept-rates 2\n"},
+        {"the first line alone, unended", "converter-kept-rates 1"},
+        {"a last line unended", kHead + span + "rate USD 2026-12-04 3.69"},
+        {"lines ended by CR LF", kHead + "span USD 2026-12-04 2026-12-07\r\n"},
+        {"two spaces", kHead + "span USD  2026-12-04 2026-12-07\n"},
+        {"a field more", kHead + "span USD 2026-12-04 2026-12-07 x\n"},
+        {"a line of another kind", kHead + "note USD 2026-12-04 2026-12-07\n"},
+        {"a currency unknown", kHead + "span XYZ 2026-12-04 2026-12-07\n"},
+        {"a code in small letters", kHead + "span usd 2026-12-04 2026-12-07\n"},
+        {"a day not of the calendar", kHead + "span USD 2026-02-30 2026-12-07\n"},
+        {"a day otherwise written", kHead + "span USD 2026-12-4 2026-12-07\n"},
+        {"a span ending before it starts", kHead + "span USD 2026-12-07 2026-12-04\n"},
+        {"a rate before any span", kHead + "rate USD 2026-12-04 3.69\n" + span},
+        {"a rate outside its span", kHead + span + "rate USD 2026-12-08 3.69\n"},
+        {"a rate under another currency's span",
+         kHead + "span EUR 2026-12-04 2026-12-07\nrate USD 2026-12-04 3.69\n"},
+        {"a day twice", kHead + span + "rate USD 2026-12-04 3.69\nrate USD 2026-12-04 3.69\n"},
+        {"days out of order",
+         kHead + span + "rate USD 2026-12-07 3.69\nrate USD 2026-12-04 3.69\n"},
+        {"spans out of order", kHead + span + "span USD 2026-11-02 2026-11-03\n"},
+        {"spans touching", kHead + "span USD 2026-12-01 2026-12-03\n" + span},
+        {"spans overlapping", kHead + "span USD 2026-12-01 2026-12-05\n" + span},
+        {"currencies out of order", kHead + span + "span EUR 2026-12-04 2026-12-07\n"},
+        {"a rate not in its shortest text", kHead + span + "rate USD 2026-12-04 3.690\n"},
+        {"a rate with a sign", kHead + span + "rate USD 2026-12-04 +3.69\n"},
+        {"a rate outside the band", kHead + span + "rate USD 2026-12-04 1000\n"},
+        {"a rate that is no number", kHead + span + "rate USD 2026-12-04 nan\n"},
+        {"a rate with a comma", kHead + span + "rate USD 2026-12-04 3,69\n"},
+        {"a NUL", kHead + span + std::string("rate USD 2026-12-04 3.69\0\n", 28)},
+        {"too large", kHead + span + std::string(kLargestKeptRates, '\n')},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(keptBytes(ReadKeptRates(row.bytes)), "refused") << row.name;
+}
+
+TEST(KeptRatesFormat, AnAnswerJoinsWhatIsKept) {
+    const struct {
+        const char* name;
+        SpanRates answered;
+        std::string usd;
+    } rows[] = {
+        {"apart, between the spans",
+         {day(11, 20), day(11, 21), {{3.75f, day(11, 20)}}},
+         "span USD 2026-11-02 2026-11-03\nrate USD 2026-11-02 3.7\n"
+         "span USD 2026-11-20 2026-11-21\nrate USD 2026-11-20 3.75\n"
+         "span USD 2026-12-04 2026-12-07\nrate USD 2026-12-04 3.69\n"
+         "rate USD 2026-12-07 3.6720002\n"},
+        // The day after a span touches it; the answer's rates take the place of those kept.
+        {"touching one, correcting its rate",
+         {day(12, 7), day(12, 9), {{3.68f, day(12, 7)}, {3.66f, day(12, 8)}}},
+         "span USD 2026-11-02 2026-11-03\nrate USD 2026-11-02 3.7\n"
+         "span USD 2026-12-04 2026-12-09\nrate USD 2026-12-04 3.69\n"
+         "rate USD 2026-12-07 3.68\nrate USD 2026-12-08 3.66\n"},
+        {"overlapping both",
+         {day(11, 3), day(12, 4), {{3.71f, day(11, 4)}}},
+         "span USD 2026-11-02 2026-12-07\nrate USD 2026-11-02 3.7\nrate USD 2026-11-04 3.71\n"
+         "rate USD 2026-12-07 3.6720002\n"},
+        // A bank's answer holding a day outside the span asked for says nothing of that day.
+        {"with a rate outside its span",
+         {day(11, 4), day(11, 4), {{3.71f, day(11, 4)}, {3.72f, day(11, 5)}}},
+         "span USD 2026-11-02 2026-11-04\nrate USD 2026-11-02 3.7\nrate USD 2026-11-04 3.71\n"
+         "span USD 2026-12-04 2026-12-07\nrate USD 2026-12-04 3.69\n"
+         "rate USD 2026-12-07 3.6720002\n"},
+    };
+    const std::string eur = "span EUR 2026-12-01 2026-12-02\nrate EUR 2026-12-01 4.1\n"
+                            "rate EUR 2026-12-02 4.125\n";
+    for (const auto& row : rows) {
+        KeptRates kept = sample();
+        Keep(kept, "USD", row.answered);
+        EXPECT_EQ(KeptRatesBytes(kept), kHead + eur + row.usd) << row.name;
+    }
+    KeptRates fresh;
+    Keep(fresh, "USD", {day(12, 5), day(12, 6), {}});
+    EXPECT_EQ(KeptRatesBytes(fresh), kHead + "span USD 2026-12-05 2026-12-06\n");
+}
+
+TEST(KeptRatesFormat, ASpanIsDrawnAsFarAsTheDaysKeptGo) {
+    const struct {
+        const char* name;
+        std::string code;
+        QDate from;
+        QDate to;
+        std::optional<SpanRates> drawn;
+    } rows[] = {
+        {"whole", "USD", day(12, 4), day(12, 7),
+         SpanRates{day(12, 4), day(12, 7), {{3.69f, day(12, 4)}, {3.6720002f, day(12, 7)}}}},
+        {"up to its last day kept", "USD", day(12, 5), day(12, 20),
+         SpanRates{day(12, 5), day(12, 7), {{3.6720002f, day(12, 7)}}}},
+        {"ending before the last day kept", "USD", day(12, 4), day(12, 6),
+         SpanRates{day(12, 4), day(12, 6), {{3.69f, day(12, 4)}}}},
+        {"from a day not kept", "USD", day(12, 3), day(12, 7), std::nullopt},
+        {"without a rate kept", "USD", day(11, 3), day(11, 3), std::nullopt},
+        {"of a currency without any", "GBP", day(12, 4), day(12, 7), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const std::optional<SpanRates> drawn = KeptFrom(sample(), row.code, row.from, row.to);
+        ASSERT_EQ(drawn.has_value(), row.drawn.has_value()) << row.name;
+        if (!drawn)
+            continue;
+        EXPECT_EQ(drawn->from, row.drawn->from) << row.name;
+        EXPECT_EQ(drawn->to, row.drawn->to) << row.name;
+        ASSERT_EQ(drawn->series.size(), row.drawn->series.size()) << row.name;
+        for (std::size_t index = 0; index < drawn->series.size(); ++index) {
+            EXPECT_EQ(drawn->series[index].day, row.drawn->series[index].day) << row.name;
+            EXPECT_EQ(drawn->series[index].rate, row.drawn->series[index].rate) << row.name;
+        }
+    }
+}
