@@ -2,7 +2,9 @@
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
 # docs/screenshots/, in each language given (default en; he, ar or ru for Hebrew, Arabic or
 # Russian, whose pictures end in -he, -ar or -ru), and of Rate History over the currency window,
-# its rates served by a local stand-in for the Bank of Israel. With --theme dark or high-contrast
+# its rates served by a local stand-in for the Bank of Israel; then, at scale factor 1, the currency
+# window with the euro chosen (currency-euro) and Rate History drawn from the euro's rates kept
+# once the stand-in has stopped (rate-history-offline). With --theme dark or high-contrast
 # it takes only the currency window and Rate History, in that theme of the desktop (their pictures
 # end in -dark or -high-contrast). Usage:
 #   scripts/screenshots.sh [--language LANG]... [--theme THEME] [PROGRAM] [FACTOR...]
@@ -92,6 +94,15 @@ shoot() { # file
     import -window "$window" "$out/$1.png"
 }
 
+# Closes Rate History, ends the program from the currency window and drops its folder.
+end_from_history() {
+    keys Escape
+    wait_new_window "$title"
+    keys ctrl+x
+    wait_program_exit
+    rm -rf "$APP_DIR"
+}
+
 for language in "${languages[@]}"; do
     use_language "$language"
     tongue=$([ "$language" = en ] && echo "" || echo "-$language")
@@ -123,11 +134,7 @@ for language in "${languages[@]}"; do
         case $language in he | ar) back=Right ;; *) back=Left ;; esac
         keys "$back" "$back" "$back" "$back" "$back"
         shoot "rate-history$suffix"
-        keys Escape
-        wait_new_window "$title"
-        keys ctrl+x
-        wait_program_exit
-        rm -rf "$APP_DIR"
+        end_from_history
     done
 done
 # The euro chosen, its rate fetched and ten euros converted; then, the bank out of reach, Rate
@@ -170,10 +177,6 @@ done
     wait_new_window "$currency"
     sleep 1
     shoot "rate-history-offline$tongue"
-    keys Escape
-    wait_new_window "$title"
-    keys ctrl+x
-    wait_program_exit
-    rm -rf "$APP_DIR"
+    end_from_history
 done
 echo "screenshots in $out"

@@ -26,12 +26,7 @@ rate=$(sed 's/0*$//; s/\.$//' <<<"$served")
 point=$(printf '%s: %.4f' "$day" "$served")
 converted="Converted value: 10 €EUR = $(awk -v rate="$served" 'BEGIN { printf "%.7g", 10 * rate }') ₪Nis"
 
-start_accessibility_bus
-start_display
-APP_DIR="$E2E_DIR/app"
-mkdir -p "$APP_DIR"
-printf '4.21|' >"$APP_DIR/CC.ini"
-start_program
+start_program_with_rate 4.21
 
 summary=$(use_window online "$day" "$rate" 10 "$converted" "$point")
 wait_program_exit
