@@ -30,7 +30,8 @@ start_program_with_rate 4.21
 
 summary=$(use_window online "$day" "$rate" 10 "$converted" "$point")
 wait_program_exit
-[ -n "$summary" ] || fail "the chart said nothing of its rates"
+[[ $summary =~ ^([0-9]+)\ rates\ from\  ]] && [ "${BASH_REMATCH[1]}" -gt 1 ] ||
+    fail "the chart says '$summary', not its rates"
 
 printf '4.21|' | cmp -s - "$APP_DIR/CC.ini" ||
     fail "CC.ini holds '$(cat -A "$APP_DIR/CC.ini")', expected the dollar's '4.21|'"
