@@ -2,7 +2,9 @@
 # Takes a PNG of each window under Xvfb, at each desktop scale factor given (default 1), into
 # docs/screenshots/, in each language given (default en; he, ar or ru for Hebrew, Arabic or
 # Russian, whose pictures end in -he, -ar or -ru), and of Rate History over the currency window,
-# its rates served by a local stand-in for the Bank of Israel. With --theme dark or high-contrast
+# its rates served by a local stand-in for the Bank of Israel; then, at scale factor 1, the currency
+# window with the euro chosen (currency-euro) and Rate History drawn from the euro's rates kept
+# once the stand-in has stopped (rate-history-offline). With --theme dark or high-contrast
 # it takes only the currency window and Rate History, in that theme of the desktop (their pictures
 # end in -dark or -high-contrast). Usage:
 #   scripts/screenshots.sh [--language LANG]... [--theme THEME] [PROGRAM] [FACTOR...]
@@ -47,9 +49,13 @@ if [ "$theme" = high-contrast ]; then
         "$PWD/scripts/high-contrast-colors.conf" >"$E2E_HOME/.config/qt6ct/qt6ct.conf"
 fi
 start_display
+# The bank's address names the dollar's series; the program asks for the euro's in its place.
 mkdir -p "$E2E_DIR/bank"
-/usr/bin/python3 tests/e2e/boi_span.py 100 >"$E2E_DIR/bank/rates.csv"
+/usr/bin/python3 tests/e2e/boi_span.py 100 >"$E2E_DIR/bank/RER_USD_ILS"
+/usr/bin/python3 tests/e2e/boi_span.py 100 EUR 4.0 >"$E2E_DIR/bank/RER_EUR_ILS"
 serve_folder "$E2E_DIR/bank"
+server_pid=${E2E_PIDS[-1]}
+bank_address() { echo "http://127.0.0.1:$SERVER_PORT/RER_USD_ILS?format=csv"; }
 
 # The program follows the desktop's language, so each run names only the one it is taken in.
 use_language() { # code
@@ -88,13 +94,22 @@ shoot() { # file
     import -window "$window" "$out/$1.png"
 }
 
+# Closes Rate History, ends the program from the currency window and drops its folder.
+end_from_history() {
+    keys Escape
+    wait_new_window "$title"
+    keys ctrl+x
+    wait_program_exit
+    rm -rf "$APP_DIR"
+}
+
 for language in "${languages[@]}"; do
     use_language "$language"
     tongue=$([ "$language" = en ] && echo "" || echo "-$language")
     for factor in "${factors[@]}"; do
         suffix=$([ "$factor" = 1 ] && echo "" || echo "@$factor")$tongue${theme:+-$theme}
         PROGRAM_ENV=(QT_SCALE_FACTOR="$factor" "${language_env[@]}" "${theme_env[@]}"
-            CONVERTER_BOI_URL="http://127.0.0.1:$SERVER_PORT/rates.csv?format=csv")
+            CONVERTER_BOI_URL="$(bank_address)")
         start_program
         wait_new_window
         shoot "temperature$suffix"
@@ -119,11 +134,49 @@ for language in "${languages[@]}"; do
         case $language in he | ar) back=Right ;; *) back=Left ;; esac
         keys "$back" "$back" "$back" "$back" "$back"
         shoot "rate-history$suffix"
-        keys Escape
-        wait_new_window "$title"
-        keys ctrl+x
-        wait_program_exit
-        rm -rf "$APP_DIR"
+        end_from_history
     done
+done
+# The euro chosen, its rate fetched and ten euros converted; then, the bank out of reach, Rate
+# History drawn from the euro's rates fetched a moment before, saying the newest could not come.
+[ -n "$theme" ] || for language in "${languages[@]}"; do
+    use_language "$language"
+    tongue=$([ "$language" = en ] && echo "" || echo "-$language")
+    if [ -z "$server_pid" ]; then
+        serve_folder "$E2E_DIR/bank"
+        server_pid=${E2E_PIDS[-1]}
+    fi
+    PROGRAM_ENV=("${language_env[@]}" CONVERTER_BOI_URL="$(bank_address)")
+    APP_DIR="$E2E_DIR/app"
+    mkdir -p "$APP_DIR"
+    printf 'EUR\n' >"$APP_DIR/rate-currency.txt"
+    copy_program "$APP_DIR"
+    launch_program
+    wait_new_window
+    temperature=$title
+    keys ctrl+F3
+    # The euro has no rate yet: the prompt for one is declined, and today's is fetched instead.
+    wait_new_window "$temperature"
+    keys Escape
+    wait_new_window "$temperature" "$title"
+    currency=$title
+    keys ctrl+r
+    sleep 1
+    type_text 10
+    keys Tab space
+    shoot "currency-euro$tongue"
+    keys ctrl+h
+    wait_new_window "$currency"
+    sleep 1
+    keys Escape
+    wait_new_window "$title"
+    kill "$server_pid"
+    wait "$server_pid" 2>/dev/null || true
+    server_pid=""
+    keys ctrl+h
+    wait_new_window "$currency"
+    sleep 1
+    shoot "rate-history-offline$tongue"
+    end_from_history
 done
 echo "screenshots in $out"

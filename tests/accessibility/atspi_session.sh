@@ -23,6 +23,17 @@ start_accessibility_bus() {
     fail "the accessibility bus did not start"
 }
 
+# Starts the accessibility bus, the display, and a copy of the program in APP_DIR whose CC.ini
+# holds the dollar's rate given: start_program_with_rate RATE.
+start_program_with_rate() {
+    start_accessibility_bus
+    start_display
+    APP_DIR="$E2E_DIR/app"
+    mkdir -p "$APP_DIR"
+    printf '%s|' "$1" >"$APP_DIR/CC.ini"
+    start_program
+}
+
 bus_owned() {
     local reply
     reply=$(in_desktop dbus-send --session --print-reply --dest=org.freedesktop.DBus \

@@ -22,12 +22,7 @@ heard() { printf '%s: %.4f' "$(date -d "$(day_of "$1")" +%F)" "$(rate_of "$1")";
 chosen_day=$(day_of 3)
 chosen_rate=$(rate_of 3 | sed 's/0*$//; s/\.$//')
 
-start_accessibility_bus
-start_display
-APP_DIR="$E2E_DIR/app"
-mkdir -p "$APP_DIR"
-printf '4.21|' >"$APP_DIR/CC.ini"
-start_program
+start_program_with_rate 4.21
 
 (in_desktop "$PYTHON" "$here/rate_history.py" "$(heard 1)" "$(heard 3)" "$chosen_rate" \
     "Bank of Israel representative rate of $(date -d "$chosen_day" +%F)" \

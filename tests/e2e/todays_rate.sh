@@ -36,12 +36,7 @@ PROGRAM_ENV+=(CONVERTER_BOI_URL="http://127.0.0.1:$SERVER_PORT/rates.csv?format=
               CONVERTER_ECB_URL="http://127.0.0.1:$SERVER_PORT/eurofxref-daily.xml")
 asked() { grep -cF "GET $1" "$SERVER_LOG"; }
 
-start_accessibility_bus
-start_display
-APP_DIR="$E2E_DIR/app"
-mkdir -p "$APP_DIR"
-printf '4.21|' >"$APP_DIR/CC.ini"
-start_program
+start_program_with_rate 4.21
 
 expect_rate() {
     printf '%s|' "$1" | cmp -s - "$APP_DIR/CC.ini" ||
