@@ -314,6 +314,8 @@ void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
     QVERIFY(program->prompts.messages.isEmpty());
 }
 
+// For each currency: its heading names it, and its rate in force today, the least it can be where
+// that is longest.
 void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
     QFETCH(Reading, reading);
     installTranslations(QLocale(reading.language));
@@ -322,16 +324,20 @@ void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
     const QTemporaryDir cache;
     const QDate today = QDate::currentDate();
     KeptRates session;
-    KeepFetched(cache.path().toStdString(), RateBank::BankOfIsrael, "USD",
-                {today.addDays(-100), today, {{3.7f, today.addDays(-3)}}}, session);
     QStringList cut;
-    for (const std::string& keptFolder : {std::string(), cache.path().toStdString()}) {
-        const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere(keptFolder);
-        for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty())
-                continue;
-            if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
-                cut.append(problem);
+    for (const Currency& currency : Currencies()) {
+        const float rate = currency.lowestRate < 0.1 ? float(currency.lowestRate) : 3.7f;
+        KeepFetched(cache.path().toStdString(), RateBank::BankOfIsrael, currency.code,
+                    {today.addDays(-100), today, {{rate, today.addDays(-3)}}}, session);
+        for (const std::string& keptFolder : {std::string(), cache.path().toStdString()}) {
+            const std::unique_ptr<RateHistoryDialog> dialog =
+                showRateHistoryAskingNowhere(keptFolder, currency);
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
+                    cut.append(problem);
+            }
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
