@@ -194,6 +194,62 @@
         <source>LBP</source>
         <translation>‏‪LBP‬‏</translation>
     </message>
+    <message>
+        <source>in new shekels for one US dollar</source>
+        <translation>بالشيكل الجديد للدولار الأمريكي الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one euro</source>
+        <translation>بالشيكل الجديد لليورو الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one pound sterling</source>
+        <translation>بالشيكل الجديد للجنيه الإسترليني الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Japanese yen</source>
+        <translation>بالشيكل الجديد للين الياباني الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Swiss franc</source>
+        <translation>بالشيكل الجديد للفرنك السويسري الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Australian dollar</source>
+        <translation>بالشيكل الجديد للدولار الأسترالي الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Canadian dollar</source>
+        <translation>بالشيكل الجديد للدولار الكندي الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Danish krone</source>
+        <translation>بالشيكل الجديد للكرونة الدنماركية الواحدة</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Norwegian krone</source>
+        <translation>بالشيكل الجديد للكرونة النرويجية الواحدة</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Swedish krona</source>
+        <translation>بالشيكل الجديد للكرونة السويدية الواحدة</translation>
+    </message>
+    <message>
+        <source>in new shekels for one South African rand</source>
+        <translation>بالشيكل الجديد للراند الجنوب أفريقي الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Jordanian dinar</source>
+        <translation>بالشيكل الجديد للدينار الأردني الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Egyptian pound</source>
+        <translation>بالشيكل الجديد للجنيه المصري الواحد</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Lebanese pound</source>
+        <translation>بالشيكل الجديد لليرة اللبنانية الواحدة</translation>
+    </message>
 </context>
 <context>
     <name>CurrencyText</name>
@@ -1070,7 +1126,7 @@
     <name>RateHistory</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
+        <extracomment>A day of the rate history and its rate in new shekels for one unit of the currency: &quot;12.12.2026: 3.6720&quot;.</extracomment>
         <translation>‏‫%1‬‏: ‏‪%2‬‏</translation>
     </message>
     <message>
@@ -1079,7 +1135,7 @@
     </message>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
-        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one unit of the currency; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
             <numerusform>‏‪%n‬‏&#xa0;سعر من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
             <numerusform>سعر&#xa0;واحد من ‏‫%1‬‏ إلى ‏‫%2‬‏: الأدنى ‏‪%3‬‏ في ‏‫%4‬‏، والأعلى ‏‪%5‬‏ في ‏‫%6‬‏، والأحدث ‏‪%7‬‏ في ‏‫%8‬‏.</numerusform>
@@ -1118,16 +1174,6 @@
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
         <translation>الحالي ‏‪%1‬‏</translation>
-    </message>
-    <message>
-        <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
-        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>السعر بتاريخ ‏‫%1‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
-        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>لم يُنشر سعر يوم %2 ‏‫%1‬‏؛ السعر الساري هو سعر ‏‫%3‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%4‬‏&#xa0;₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
@@ -1190,20 +1236,22 @@
         <extracomment>Said when the rates from %1 on could not be fetched and the chart shows those kept from an earlier fetch; the sentence that says what went wrong follows on a line of its own.</extracomment>
         <translation>تُعرض الأسعار المحفوظة سابقًا، وقد تنقص الأسعار بدءًا من ‏‫%1‬‏.</translation>
     </message>
+    <message>
+        <source>Rate of %1: 1 %3 = %2 ₪Nis</source>
+        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one unit of the currency; %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>السعر بتاريخ ‏‫%1‬‏: ‏‪1‬‏&#xa0;%3 = ‏‪%2‬‏&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 %5 = %4 ₪Nis.</source>
+        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one unit of the currency; %5 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>لم يُنشر سعر يوم %2 ‏‫%1‬‏؛ السعر الساري هو سعر ‏‫%3‬‏: ‏‪1‬‏&#xa0;%5 = ‏‪%4‬‏&#xa0;₪.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>
     <message>
         <source>Rate History</source>
         <translation>سجل أسعار الصرف</translation>
-    </message>
-    <message>
-        <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
-        <translation>أسعار الصرف التمثيلية لبنك إسرائيل، بالشيكل الجديد للدولار الأمريكي الواحد</translation>
-    </message>
-    <message>
-        <source>European Central Bank reference rates, in new shekels for one US dollar</source>
-        <translation>أسعار الصرف المرجعية للبنك المركزي الأوروبي، بالشيكل الجديد للدولار الأمريكي الواحد</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -1216,6 +1264,16 @@
     <message>
         <source>&amp;Use This Rate</source>
         <translation>&amp;استخدام هذا السعر</translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rates, %1</source>
+        <extracomment>%1 is what a rate counts: &quot;in new shekels for one US dollar&quot;.</extracomment>
+        <translation>أسعار الصرف التمثيلية لبنك إسرائيل، %1</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates, %1</source>
+        <extracomment>%1 is what a rate counts: &quot;in new shekels for one US dollar&quot;.</extracomment>
+        <translation>أسعار الصرف المرجعية للبنك المركزي الأوروبي، %1</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@
     <name>RateHistory</name>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
-        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one unit of the currency; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
             <numerusform>%n rate from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</numerusform>
             <numerusform>%n rates from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</numerusform>

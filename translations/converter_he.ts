@@ -194,6 +194,62 @@
         <source>LBP</source>
         <translation>‏‪LBP‬‏</translation>
     </message>
+    <message>
+        <source>in new shekels for one US dollar</source>
+        <translation>בשקלים חדשים לדולר אמריקאי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one euro</source>
+        <translation>בשקלים חדשים לאירו אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one pound sterling</source>
+        <translation>בשקלים חדשים ללירה שטרלינג אחת</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Japanese yen</source>
+        <translation>בשקלים חדשים לין יפני אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Swiss franc</source>
+        <translation>בשקלים חדשים לפרנק שווייצרי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Australian dollar</source>
+        <translation>בשקלים חדשים לדולר אוסטרלי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Canadian dollar</source>
+        <translation>בשקלים חדשים לדולר קנדי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Danish krone</source>
+        <translation>בשקלים חדשים לכתר דני אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Norwegian krone</source>
+        <translation>בשקלים חדשים לכתר נורווגי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Swedish krona</source>
+        <translation>בשקלים חדשים לכתר שוודי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one South African rand</source>
+        <translation>בשקלים חדשים לראנד דרום אפריקאי אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Jordanian dinar</source>
+        <translation>בשקלים חדשים לדינר ירדני אחד</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Egyptian pound</source>
+        <translation>בשקלים חדשים ללירה מצרית אחת</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Lebanese pound</source>
+        <translation>בשקלים חדשים ללירה לבנונית אחת</translation>
+    </message>
 </context>
 <context>
     <name>CurrencyText</name>
@@ -1062,7 +1118,7 @@
     <name>RateHistory</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
+        <extracomment>A day of the rate history and its rate in new shekels for one unit of the currency: &quot;12.12.2026: 3.6720&quot;.</extracomment>
         <translation>‏‪%1‬‏: ‏‪%2‬‏</translation>
     </message>
     <message>
@@ -1071,7 +1127,7 @@
     </message>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
-        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one unit of the currency; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
             <numerusform>שער אחד מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ביותר ‏‪%3‬‏ (ב־‏‪%4‬‏), הגבוה ביותר ‏‪%5‬‏ (ב־‏‪%6‬‏), האחרון ‏‪%7‬‏ (ב־‏‪%8‬‏).</numerusform>
             <numerusform>%n שערים מ־‏‪%1‬‏ עד ‏‪%2‬‏: הנמוך ביותר ‏‪%3‬‏ (ב־‏‪%4‬‏), הגבוה ביותר ‏‪%5‬‏ (ב־‏‪%6‬‏), האחרון ‏‪%7‬‏ (ב־‏‪%8‬‏).</numerusform>
@@ -1106,16 +1162,6 @@
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
         <translation>השער הנוכחי ‏‪%1‬‏</translation>
-    </message>
-    <message>
-        <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
-        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>השער ליום ‏‪%1‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%2‬‏&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
-        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>לא פורסם שער ב־‏‪%1‬‏, %2; בתוקף השער ליום ‏‪%3‬‏: ‏‪1‬‏&#xa0;$ = ‏‪%4‬‏&#xa0;₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
@@ -1174,20 +1220,22 @@
         <extracomment>Said when the rates from %1 on could not be fetched and the chart shows those kept from an earlier fetch; the sentence that says what went wrong follows on a line of its own.</extracomment>
         <translation>מוצגים השערים שנשמרו קודם; ייתכן שחסרים השערים מ־‏‪%1‬‏ ואילך.</translation>
     </message>
+    <message>
+        <source>Rate of %1: 1 %3 = %2 ₪Nis</source>
+        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one unit of the currency; %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>השער ליום ‏‪%1‬‏: ‏‪1‬‏&#xa0;%3 = ‏‪%2‬‏&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 %5 = %4 ₪Nis.</source>
+        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one unit of the currency; %5 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>לא פורסם שער ב־‏‪%1‬‏, %2; בתוקף השער ליום ‏‪%3‬‏: ‏‪1‬‏&#xa0;%5 = ‏‪%4‬‏&#xa0;₪.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>
     <message>
         <source>Rate History</source>
         <translation>היסטוריית שערים</translation>
-    </message>
-    <message>
-        <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
-        <translation>השערים היציגים של בנק ישראל, בשקלים חדשים לדולר אמריקאי אחד</translation>
-    </message>
-    <message>
-        <source>European Central Bank reference rates, in new shekels for one US dollar</source>
-        <translation>שערי הייחוס של הבנק המרכזי האירופי, בשקלים חדשים לדולר אמריקאי אחד</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -1200,6 +1248,16 @@
     <message>
         <source>&amp;Use This Rate</source>
         <translation>&amp;שימוש בשער זה</translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rates, %1</source>
+        <extracomment>%1 is what a rate counts: &quot;in new shekels for one US dollar&quot;.</extracomment>
+        <translation>השערים היציגים של בנק ישראל, %1</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates, %1</source>
+        <extracomment>%1 is what a rate counts: &quot;in new shekels for one US dollar&quot;.</extracomment>
+        <translation>שערי הייחוס של הבנק המרכזי האירופי, %1</translation>
     </message>
 </context>
 <context>

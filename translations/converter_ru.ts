@@ -194,6 +194,62 @@
         <source>LBP</source>
         <translation>LBP</translation>
     </message>
+    <message>
+        <source>in new shekels for one US dollar</source>
+        <translation>новых шекелей за 1&#xa0;доллар США</translation>
+    </message>
+    <message>
+        <source>in new shekels for one euro</source>
+        <translation>новых шекелей за 1&#xa0;евро</translation>
+    </message>
+    <message>
+        <source>in new shekels for one pound sterling</source>
+        <translation>новых шекелей за 1&#xa0;фунт стерлингов</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Japanese yen</source>
+        <translation>новых шекелей за 1&#xa0;японскую иену</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Swiss franc</source>
+        <translation>новых шекелей за 1&#xa0;швейцарский франк</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Australian dollar</source>
+        <translation>новых шекелей за 1&#xa0;австралийский доллар</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Canadian dollar</source>
+        <translation>новых шекелей за 1&#xa0;канадский доллар</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Danish krone</source>
+        <translation>новых шекелей за 1&#xa0;датскую крону</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Norwegian krone</source>
+        <translation>новых шекелей за 1&#xa0;норвежскую крону</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Swedish krona</source>
+        <translation>новых шекелей за 1&#xa0;шведскую крону</translation>
+    </message>
+    <message>
+        <source>in new shekels for one South African rand</source>
+        <translation>новых шекелей за 1&#xa0;южноафриканский рэнд</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Jordanian dinar</source>
+        <translation>новых шекелей за 1&#xa0;иорданский динар</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Egyptian pound</source>
+        <translation>новых шекелей за 1&#xa0;египетский фунт</translation>
+    </message>
+    <message>
+        <source>in new shekels for one Lebanese pound</source>
+        <translation>новых шекелей за 1&#xa0;ливанский фунт</translation>
+    </message>
 </context>
 <context>
     <name>CurrencyText</name>
@@ -1064,7 +1120,7 @@
     <name>RateHistory</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A day of the rate history and its rate in new shekels for one US dollar: &quot;12.12.2026: 3.6720&quot;.</extracomment>
+        <extracomment>A day of the rate history and its rate in new shekels for one unit of the currency: &quot;12.12.2026: 3.6720&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1073,7 +1129,7 @@
     </message>
     <message numerus="yes">
         <source>%n rate(s) from %1 to %2: lowest %3 on %4, highest %5 on %6, latest %7 on %8.</source>
-        <extracomment>%n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
+        <extracomment>%n rates of the days from %1 to %2, in new shekels for one unit of the currency; then the lowest rate and its day, the highest and its day, the latest and its day.</extracomment>
         <translation>
             <numerusform>%n&#xa0;курс с %1 по %2: минимальный — %3 (%4), максимальный — %5 (%6), последний — %7 (%8).</numerusform>
             <numerusform>%n&#xa0;курса с %1 по %2: минимальный — %3 (%4), максимальный — %5 (%6), последний — %7 (%8).</numerusform>
@@ -1109,16 +1165,6 @@
         <source>In use %1</source>
         <extracomment>The rate in use, drawn as a level line across the chart.</extracomment>
         <translation>Текущий %1</translation>
-    </message>
-    <message>
-        <source>Rate of %1: 1 $USD = %2 ₪Nis</source>
-        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one US dollar.</extracomment>
-        <translation>Курс на %1: 1&#xa0;$ = %2&#xa0;₪</translation>
-    </message>
-    <message>
-        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 $USD = %4 ₪Nis.</source>
-        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one US dollar.</extracomment>
-        <translation>На %1 (%2) курс не публиковался; действует курс на %3: 1&#xa0;$ = %4&#xa0;₪.</translation>
     </message>
     <message>
         <source>No rate was published on or before %1.</source>
@@ -1178,20 +1224,22 @@
         <extracomment>Said when the rates from %1 on could not be fetched and the chart shows those kept from an earlier fetch; the sentence that says what went wrong follows on a line of its own.</extracomment>
         <translation>Показаны сохранённые ранее курсы; курсов начиная с %1 может не хватать.</translation>
     </message>
+    <message>
+        <source>Rate of %1: 1 %3 = %2 ₪Nis</source>
+        <extracomment>%1 is a day, %2 the rate published for it: new shekels for one unit of the currency; %3 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>Курс на %1: 1&#xa0;%3 = %2&#xa0;₪</translation>
+    </message>
+    <message>
+        <source>No rate was published on %1, a %2; the rate of %3 is in force: 1 %5 = %4 ₪Nis.</source>
+        <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one unit of the currency; %5 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
+        <translation>На %1 (%2) курс не публиковался; действует курс на %3: 1&#xa0;%5 = %4&#xa0;₪.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>
     <message>
         <source>Rate History</source>
         <translation>История курса</translation>
-    </message>
-    <message>
-        <source>Bank of Israel representative rates, in new shekels for one US dollar</source>
-        <translation>Представительский курс Банка Израиля (новых шекелей за 1&#xa0;доллар США)</translation>
-    </message>
-    <message>
-        <source>European Central Bank reference rates, in new shekels for one US dollar</source>
-        <translation>Справочный курс Европейского центрального банка (новых шекелей за 1&#xa0;доллар США)</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -1204,6 +1252,16 @@
     <message>
         <source>&amp;Use This Rate</source>
         <translation>&amp;Использовать этот курс</translation>
+    </message>
+    <message>
+        <source>Bank of Israel representative rates, %1</source>
+        <extracomment>%1 is what a rate counts: &quot;in new shekels for one US dollar&quot;.</extracomment>
+        <translation>Представительский курс Банка Израиля (%1)</translation>
+    </message>
+    <message>
+        <source>European Central Bank reference rates, %1</source>
+        <extracomment>%1 is what a rate counts: &quot;in new shekels for one US dollar&quot;.</extracomment>
+        <translation>Справочный курс Европейского центрального банка (%1)</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ struct Names {
     const char* captions[2];
     const char* spoken[2];
     const char* rateQuestion;
+    const char* unit;
 };
 
 // Whole texts for each currency, not a name put into a sentence: the languages inflect the
@@ -29,7 +30,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to $USD")},
      {QT_TRANSLATE_NOOP("Form3", "US dollars to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to US dollars")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one US dollar")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one US dollar"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one US dollar")},
     Names{"EUR",
      QT_TRANSLATE_NOOP("CurrencyNames", "Euro (EUR)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "€EUR"),
@@ -37,7 +39,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to €EUR")},
      {QT_TRANSLATE_NOOP("Form3", "Euros to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to euros")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one euro")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one euro"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one euro")},
     Names{"GBP",
      QT_TRANSLATE_NOOP("CurrencyNames", "Pound sterling (GBP)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "£GBP"),
@@ -45,7 +48,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to £GBP")},
      {QT_TRANSLATE_NOOP("Form3", "Pounds sterling to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to pounds sterling")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one pound sterling")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one pound sterling"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one pound sterling")},
     Names{"JPY",
      QT_TRANSLATE_NOOP("CurrencyNames", "Japanese yen (JPY)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "¥JPY"),
@@ -53,7 +57,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to ¥JPY")},
      {QT_TRANSLATE_NOOP("Form3", "Japanese yen to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Japanese yen")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Japanese yen")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Japanese yen"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Japanese yen")},
     Names{"CHF",
      QT_TRANSLATE_NOOP("CurrencyNames", "Swiss franc (CHF)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "CHF"),
@@ -61,7 +66,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to CHF")},
      {QT_TRANSLATE_NOOP("Form3", "Swiss francs to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Swiss francs")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Swiss franc")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Swiss franc"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Swiss franc")},
     Names{"AUD",
      QT_TRANSLATE_NOOP("CurrencyNames", "Australian dollar (AUD)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "$AUD"),
@@ -69,7 +75,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to $AUD")},
      {QT_TRANSLATE_NOOP("Form3", "Australian dollars to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Australian dollars")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Australian dollar")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Australian dollar"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Australian dollar")},
     Names{"CAD",
      QT_TRANSLATE_NOOP("CurrencyNames", "Canadian dollar (CAD)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "$CAD"),
@@ -77,7 +84,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to $CAD")},
      {QT_TRANSLATE_NOOP("Form3", "Canadian dollars to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Canadian dollars")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Canadian dollar")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Canadian dollar"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Canadian dollar")},
     Names{"DKK",
      QT_TRANSLATE_NOOP("CurrencyNames", "Danish krone (DKK)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "DKK"),
@@ -85,7 +93,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to DKK")},
      {QT_TRANSLATE_NOOP("Form3", "Danish kroner to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Danish kroner")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Danish krone")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Danish krone"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Danish krone")},
     Names{"NOK",
      QT_TRANSLATE_NOOP("CurrencyNames", "Norwegian krone (NOK)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "NOK"),
@@ -93,7 +102,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to NOK")},
      {QT_TRANSLATE_NOOP("Form3", "Norwegian kroner to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Norwegian kroner")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Norwegian krone")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Norwegian krone"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Norwegian krone")},
     Names{"SEK",
      QT_TRANSLATE_NOOP("CurrencyNames", "Swedish krona (SEK)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "SEK"),
@@ -101,7 +111,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to SEK")},
      {QT_TRANSLATE_NOOP("Form3", "Swedish kronor to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Swedish kronor")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Swedish krona")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Swedish krona"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Swedish krona")},
     Names{"ZAR",
      QT_TRANSLATE_NOOP("CurrencyNames", "South African rand (ZAR)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "ZAR"),
@@ -109,7 +120,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to ZAR")},
      {QT_TRANSLATE_NOOP("Form3", "South African rand to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to South African rand")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one South African rand")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one South African rand"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one South African rand")},
     Names{"JOD",
      QT_TRANSLATE_NOOP("CurrencyNames", "Jordanian dinar (JOD)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "JOD"),
@@ -117,7 +129,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to JOD")},
      {QT_TRANSLATE_NOOP("Form3", "Jordanian dinars to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Jordanian dinars")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Jordanian dinar")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Jordanian dinar"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Jordanian dinar")},
     Names{"EGP",
      QT_TRANSLATE_NOOP("CurrencyNames", "Egyptian pound (EGP)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "EGP"),
@@ -125,7 +138,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to EGP")},
      {QT_TRANSLATE_NOOP("Form3", "Egyptian pounds to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Egyptian pounds")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Egyptian pound")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Egyptian pound"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Egyptian pound")},
     Names{"LBP",
      QT_TRANSLATE_NOOP("CurrencyNames", "Lebanese pound (LBP)"),
      QT_TRANSLATE_NOOP("CurrencyNames", "LBP"),
@@ -133,7 +147,8 @@ constexpr std::array kNames{
       QT_TRANSLATE_NOOP("Form3", "₪Nis to LBP")},
      {QT_TRANSLATE_NOOP("Form3", "Lebanese pounds to new shekels"),
       QT_TRANSLATE_NOOP("Form3", "New shekels to Lebanese pounds")},
-     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Lebanese pound")},
+     QT_TRANSLATE_NOOP("Form3", "Asks for a new rate, in new shekels for one Lebanese pound"),
+     QT_TRANSLATE_NOOP("CurrencyNames", "in new shekels for one Lebanese pound")},
 };
 // clang-format on
 
@@ -170,4 +185,8 @@ QString DirectionName(const Currency& currency, currency::Direction direction) {
 
 QString RateQuestionDescription(const Currency& currency) {
     return translated("Form3", namesOf(currency).rateQuestion);
+}
+
+QString RateUnitText(const Currency& currency) {
+    return translated("CurrencyNames", namesOf(currency).unit);
 }

@@ -20,3 +20,6 @@ QString DirectionCaption(const Currency& currency, currency::Direction direction
 QString DirectionName(const Currency& currency, currency::Direction direction);
 // What Change asks for: "Asks for a new rate, in new shekels for one US dollar".
 QString RateQuestionDescription(const Currency& currency);
+// What a rate of the currency counts, as a heading says it after a comma: "in new shekels for one
+// US dollar".
+QString RateUnitText(const Currency& currency);

@@ -85,6 +85,13 @@ Form3::Form3(Prompts& prompts, const RateFiles& rateFiles, const RateAddresses& 
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     frame.layout.place(*Label3, {30, 1620, 3585, 825});
+    // Its lines wrap short of its end, the side they run to: one the font measures to fill the
+    // label whole has its last glyph drawn against the edge, and cut where a desktop draws it a
+    // pixel wider than measured, as a code ending a long amount ("CHF", "€EUR") does at some
+    // lengths in any language.
+    const int end = Label3->fontMetrics().averageCharWidth() / 2;
+    Label3->setContentsMargins(Label3->isRightToLeft() ? end : 0, 0,
+                               Label3->isRightToLeft() ? 0 : end, 0);
 
     createRateCommand();
     frame.layout.place(*Command3, {2055, 960, 1560, 315});

@@ -28,8 +28,10 @@ double gridStep(double span) {
     return 10 * power;
 }
 
+// As many decimals as the step has: a Lebanese pound's rates, near 0.00004, are parted by steps of
+// 0.0000001. A float holds no more than nine digits.
 int decimalsOf(double step) {
-    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 4);
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 9);
 }
 
 // Lines one device pixel thin (or two at twice the scale) stay sharp when they run along the

@@ -1,7 +1,7 @@
 #pragma once
 
 // The rates of a span of days drawn as a line over time: days along the bottom, from left to right
-// in every language, new shekels for a dollar up the side where the language starts reading, the
+// in every language, new shekels for a unit up the side where the language starts reading, the
 // lowest, highest and latest rate marked with their values, and the rate in use as a level line.
 // One day is selected at a time: a click or the keys (Left and Right a day, Page Up and Page Down
 // a week, Home and End the ends) choose it, and the pointer shows the day under it. A screen reader

@@ -1,6 +1,7 @@
 #include "currency/rate_history_dialog.h"
 
 #include "currencies/currency_list.h"
+#include "currency/currency_names.h"
 #include "currency/day_field.h"
 #include "currency/rate_chart.h"
 #include "currency/rate_history_sentences.h"
@@ -11,6 +12,7 @@
 #include "frame/translations.h"
 #include "frame/window_frame.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +49,19 @@ std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
     return {from, to};
 }
 
+// Whose rates they are, and what they count.
+QString headingOf(RateBank bank, const Currency& currency) {
+    if (bank == RateBank::BankOfIsrael)
+        //: %1 is what a rate counts: "in new shekels for one US dollar".
+        return QCoreApplication::translate("RateHistoryDialog",
+                                           "Bank of Israel representative rates, %1")
+            .arg(RateUnitText(currency));
+    //: %1 is what a rate counts: "in new shekels for one US dollar".
+    return QCoreApplication::translate("RateHistoryDialog",
+                                       "European Central Bank reference rates, %1")
+        .arg(RateUnitText(currency));
+}
+
 } // namespace
 
 RateHistoryDialog::RateHistoryDialog(RateBank bank, const RateAddresses& addresses, float rateInUse,
@@ -59,12 +74,7 @@ RateHistoryDialog::RateHistoryDialog(RateBank bank, const RateAddresses& address
 }
 
 void RateHistoryDialog::createControls(float rateInUse) {
-    Label1 = new QLabel(m_bank == RateBank::BankOfIsrael
-                            ? tr("Bank of Israel representative rates, in new shekels for one US "
-                                 "dollar")
-                            : tr("European Central Bank reference rates, in new shekels for one "
-                                 "US dollar"),
-                        this);
+    Label1 = new QLabel(headingOf(m_bank, m_currency), this);
     nameControl(*Label1, "Label1");
     Label1->setWordWrap(true);
 
@@ -299,7 +309,8 @@ void RateHistoryDialog::showDay(QDate day) {
     });
     // A rate in force from before the days drawn selects none of them.
     Chart1->select(inForce == drawn.end() ? -1 : int(inForce - drawn.begin()));
-    Label3->setText(m_chosen->day == day ? ChosenRateText(*m_chosen) : NoRateText(day, *m_chosen));
+    Label3->setText(m_chosen->day == day ? ChosenRateText(*m_chosen, m_currency)
+                                         : NoRateText(day, *m_chosen, m_currency));
 }
 
 void RateHistoryDialog::Command2_Click() {

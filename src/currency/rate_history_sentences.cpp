@@ -1,13 +1,20 @@
 #include "currency/rate_history_sentences.h"
 
+#include "currency/currency_names.h"
 #include "currency/series_marks.h"
 #include "frame/shown_text.h"
 #include "frame/translations.h"
+#include "numeric/numeric_text.h"
+#include "qt_text/qt_text.h"
 
 #include <QCoreApplication>
 
 QString HistoryRateText(float rate) {
-    return QString::number(double(rate), 'f', 4);
+    // Four decimals, as the banks publish the rates, while they give four digits of the rate;
+    // those of the yen or the Lebanese pound would be 0.0236 or 0.0000.
+    if (rate >= 0.1f)
+        return QString::number(double(rate), 'f', 4);
+    return toQtText(numeric::SingleText(rate));
 }
 
 QString AxisRateText(double rate, int decimals) {
@@ -15,8 +22,8 @@ QString AxisRateText(double rate, int decimals) {
 }
 
 QString PointText(const ReferenceRate& point) {
-    //: A day of the rate history and its rate in new shekels for one US dollar: "12.12.2026:
-    //: 3.6720".
+    //: A day of the rate history and its rate in new shekels for one unit of the currency:
+    //: "12.12.2026: 3.6720".
     return QCoreApplication::translate("RateHistory", "%1: %2")
         .arg(ShortDateText(point.day), HistoryRateText(point.rate));
 }
@@ -29,7 +36,8 @@ QString SeriesSummary(const RateSeries& series) {
     const SeriesMarks marks = MarksOf(series);
     const auto rate = [&](std::size_t index) { return HistoryRateText(series[index].rate); };
     const auto day = [&](std::size_t index) { return ShortDateText(series[index].day); };
-    //: %n rates of the days from %1 to %2, in new shekels for one US dollar; then the lowest rate
+    //: %n rates of the days from %1 to %2, in new shekels for one unit of the currency; then the
+    //: lowest rate
     //: and its day, the highest and its day, the latest and its day.
     return QCoreApplication::translate(
                "RateHistory",
@@ -76,20 +84,22 @@ QString InUseText(float rate, int side) {
     return QCoreApplication::translate("RateHistory", "In use %1").arg(text);
 }
 
-QString ChosenRateText(const ReferenceRate& point) {
-    //: %1 is a day, %2 the rate published for it: new shekels for one US dollar.
-    return QCoreApplication::translate("RateHistory", "Rate of %1: 1 $USD = %2 ₪Nis")
-        .arg(ShortDateText(point.day), HistoryRateText(point.rate));
+QString ChosenRateText(const ReferenceRate& point, const Currency& currency) {
+    //: %1 is a day, %2 the rate published for it: new shekels for one unit of the currency; %3
+    //: the currency as a sentence writes it after an amount ("$USD", "€EUR").
+    return QCoreApplication::translate("RateHistory", "Rate of %1: 1 %3 = %2 ₪Nis")
+        .arg(ShortDateText(point.day), HistoryRateText(point.rate), CurrencyMark(currency));
 }
 
-QString NoRateText(QDate day, const ReferenceRate& inForce) {
+QString NoRateText(QDate day, const ReferenceRate& inForce, const Currency& currency) {
     //: %1 is the day chosen and %2 its weekday, as "Sunday"; %3 is the last day before it with a
-    //: rate, %4 that rate in new shekels for one US dollar.
+    //: rate, %4 that rate in new shekels for one unit of the currency; %5 the currency as a
+    //: sentence writes it after an amount ("$USD", "€EUR").
     return QCoreApplication::translate("RateHistory",
                                        "No rate was published on %1, a %2; the rate of %3 is in "
-                                       "force: 1 $USD = %4 ₪Nis.")
+                                       "force: 1 %5 = %4 ₪Nis.")
         .arg(ShortDateText(day), InterfaceLocale().dayName(day.dayOfWeek()),
-             ShortDateText(inForce.day), HistoryRateText(inForce.rate));
+             ShortDateText(inForce.day), HistoryRateText(inForce.rate), CurrencyMark(currency));
 }
 
 QString NoRateBeforeText(QDate day) {

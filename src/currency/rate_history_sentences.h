@@ -2,15 +2,18 @@
 
 // The texts of the rate history, in the user's language. Days are written as ShortDateText writes
 // them ("12.12.2026" in Hebrew, "12/12/2026" in English), rates with four decimals and '.', as
-// every number of the program is written in every language.
+// every number of the program is written in every language; a rate below 0.1 as the currency
+// window writes it, with its digits ("0.0236", "0.00004", not "0.0000"). The currency is named as
+// the currency window's sentences name it ("1 €EUR", "1 CHF").
 
 #include "bank_rates/rate_reading.h"
+#include "currencies/currency_list.h"
 #include "currency/series_marks.h"
 
 #include <QDate>
 #include <QString>
 
-// "3.6720".
+// "3.6720", "0.0236".
 QString HistoryRateText(float rate);
 // A rate beside the chart's axis, with as many decimals as its grid lines need.
 QString AxisRateText(double rate, int decimals);
@@ -31,11 +34,11 @@ QString MarkText(const MarkedDay& mark, float rate);
 QString InUseText(float rate, int side);
 
 // The rate of a day that has one: "Rate of 11.12.2026: 1 $USD = 3.6720 ₪Nis".
-QString ChosenRateText(const ReferenceRate& point);
+QString ChosenRateText(const ReferenceRate& point, const Currency& currency = UsDollar());
 // A day without a rate, and the rate in force on it: "No rate was published on 13.12.2026, a
 // Sunday; the rate of 11.12.2026 is in force: 1 $USD = 3.6720 ₪Nis.", the weekday named in the
 // interface's language.
-QString NoRateText(QDate day, const ReferenceRate& inForce);
+QString NoRateText(QDate day, const ReferenceRate& inForce, const Currency& currency = UsDollar());
 // A day before every rate known.
 QString NoRateBeforeText(QDate day);
 

@@ -57,6 +57,17 @@ RateSeries fallingToTheEnd() {
     return series;
 }
 
+// The two weeks' rates as a currency worth a hundredth of a dollar (scale -2, the yen) or a
+// hundred thousandth (-5, the Lebanese pound) would have them, each written with as many digits.
+RateSeries scaled(int scale) {
+    RateSeries series = twoWeeks();
+    for (ReferenceRate& point : series)
+        point.rate =
+            (QString::number(double(point.rate), 'g', 4) + QStringLiteral("e%1").arg(scale))
+                .toFloat();
+    return series;
+}
+
 QImage painted(RateChart& chart, qreal ratio) {
     QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
@@ -153,7 +164,16 @@ void RateChartPaintTest::textsStandClear_data() {
     QTest::newRow("latest lowest")
         << "en" << fallingToTheEnd() << 3.7f << Room::Smallest << 1.0
         << QStringList{"Lowest and latest 3.6100", "Highest 3.7420"} << false;
+    // Rates far below one shekel keep their digits beside the axis and on the marks.
+    QTest::newRow("the yen's rates")
+        << "en" << scaled(-2) << 0.037f << Room::Hint << 1.0
+        << QStringList{"Latest 0.03672", "Highest 0.03742", "Lowest 0.0365"} << true;
+    QTest::newRow("the Lebanese pound's rates, smallest")
+        << "en" << scaled(-5) << 0.000037f << Room::Smallest << 2.0
+        << QStringList{"Latest 0.00003672", "Highest 0.00003742", "Lowest 0.0000365"} << false;
     for (const char* language : {"he", "ar", "ru"}) {
+        QTest::addRow("%s, the Lebanese pound's rates", language)
+            << language << scaled(-5) << 0.000037f << Room::Hint << 1.0 << QStringList() << true;
         QTest::addRow("%s", language)
             << language << twoWeeks() << 3.7f << Room::Hint << 1.0 << QStringList() << true;
         QTest::addRow("%s, latest on the level line, smallest", language)
@@ -200,6 +220,17 @@ void RateChartPaintTest::textsStandClear() {
     }
     if (series.empty() || (room != Room::Hint && room != Room::Smallest))
         return;
+    // The rates beside the axis, each a number of its own: none rounded to another's digits.
+    QList<double> axis;
+    for (const ChartText& text : texts) {
+        bool number = false;
+        const double rate = text.text.toDouble(&number);
+        if (number) {
+            QVERIFY2(!axis.contains(rate) && rate > 0, qPrintable(text.text));
+            axis.append(rate);
+        }
+    }
+    QVERIFY(axis.size() >= 2);
     // Every mark, each day once, and the rate in use once.
     QStringList drawn;
     for (const ChartText& text : texts)

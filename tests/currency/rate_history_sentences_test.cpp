@@ -2,6 +2,7 @@
 // with the year in full, weekdays named as the language names them, numbers set left to right in
 // Hebrew.
 
+#include "currency/currency_names.h"
 #include "currency/rate_history_sentences.h"
 #include "frame/translations.h"
 #include "left_to_right.h"
@@ -30,6 +31,10 @@ private slots:
     void countsTheRates();
     void saysWhyADayIsRefused_data();
     void saysWhyADayIsRefused();
+    void namesTheChosenCurrency_data();
+    void namesTheChosenCurrency();
+    void writesEveryRateWithItsDigits_data();
+    void writesEveryRateWithItsDigits();
 };
 
 void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
@@ -152,6 +157,104 @@ void RateHistorySentencesTest::saysWhyADayIsRefused() {
     QCOMPARE(NotADayText(kSunday), notADay);
     QCOMPARE(DayToComeText(kSunday), toCome);
     QCOMPARE(EarliestDayText(kFriday.day), earliest);
+}
+
+// The currency chosen in the window is the one named, as the window's sentences name it, and its
+// rate is written with its digits however small.
+void RateHistorySentencesTest::namesTheChosenCurrency_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("noRate");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("en, euro") << "en"
+                              << "EUR" << 4.0783f
+                              << QStringLiteral("Rate of 2026-12-11: 1 €EUR = 4.0783 ₪Nis")
+                              << QStringLiteral(
+                                     "No rate was published on 2026-12-13, a Sunday; the "
+                                     "rate of 2026-12-11 is in force: 1 €EUR = 4.0783 "
+                                     "₪Nis.")
+                              << "in new shekels for one euro";
+    QTest::newRow("en, Swiss franc")
+        << "en"
+        << "CHF" << 4.1f << QStringLiteral("Rate of 2026-12-11: 1 CHF = 4.1000 ₪Nis")
+        << QStringLiteral("No rate was published on 2026-12-13, a Sunday; the rate of 2026-12-11 "
+                          "is in force: 1 CHF = 4.1000 ₪Nis.")
+        << "in new shekels for one Swiss franc";
+    QTest::newRow("en, yen") << "en"
+                             << "JPY" << 0.0236f
+                             << QStringLiteral("Rate of 2026-12-11: 1 ¥JPY = 0.0236 ₪Nis")
+                             << QStringLiteral("No rate was published on 2026-12-13, a Sunday; the "
+                                               "rate of 2026-12-11 is in force: 1 ¥JPY = 0.0236 "
+                                               "₪Nis.")
+                             << "in new shekels for one Japanese yen";
+    const QString friday = leftToRight(QStringLiteral("11.12.2026"));
+    const QString sunday = leftToRight(QStringLiteral("13.12.2026"));
+    QTest::newRow("he, euro") << "he"
+                              << "EUR" << 4.0783f
+                              << hebrew("השער ליום ") + friday + hebrew(": ") + leftToRight("1") +
+                                     hebrew("\u00a0€ = ") + leftToRight("4.0783") +
+                                     hebrew("\u00a0₪")
+                              << hebrew("לא פורסם שער ב־") + sunday +
+                                     hebrew(", יום ראשון; בתוקף השער ליום ") + friday +
+                                     hebrew(": ") + leftToRight("1") + hebrew("\u00a0€ = ") +
+                                     leftToRight("4.0783") + hebrew("\u00a0₪.")
+                              << hebrew("בשקלים חדשים לאירו אחד");
+    QTest::newRow("he, Lebanese pound")
+        << "he"
+        << "LBP" << 0.00004f
+        << hebrew("השער ליום ") + friday + hebrew(": ") + leftToRight("1") + u'\u00a0' +
+               leftToRight("LBP") + QStringLiteral(" = ") + leftToRight("0.00004") +
+               hebrew("\u00a0₪")
+        << hebrew("לא פורסם שער ב־") + sunday + hebrew(", יום ראשון; בתוקף השער ליום ") + friday +
+               hebrew(": ") + leftToRight("1") + u'\u00a0' + leftToRight("LBP") +
+               QStringLiteral(" = ") + leftToRight("0.00004") + hebrew("\u00a0₪.")
+        << hebrew("בשקלים חדשים ללירה לבנונית אחת");
+    QTest::newRow("ru, Lebanese pound")
+        << "ru"
+        << "LBP" << 0.00004f << QStringLiteral("Курс на 11.12.2026: 1\u00a0LBP = 0.00004\u00a0₪")
+        << QStringLiteral("На 13.12.2026 (воскресенье) курс не публиковался; действует курс на "
+                          "11.12.2026: 1\u00a0LBP = 0.00004\u00a0₪.")
+        << QStringLiteral("новых шекелей за 1\u00a0ливанский фунт");
+}
+
+void RateHistorySentencesTest::namesTheChosenCurrency() {
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(float, rate);
+    QFETCH(QString, chosen);
+    QFETCH(QString, noRate);
+    QFETCH(QString, unit);
+    installTranslations(QLocale(language));
+    const Currency currency = CurrencyOf(code.toStdString()).value();
+    const ReferenceRate friday{rate, kFriday.day};
+    QCOMPARE(ChosenRateText(friday, currency), chosen);
+    QCOMPARE(NoRateText(kSunday, friday, currency), noRate);
+    QCOMPARE(RateUnitText(currency), unit);
+}
+
+// Four decimals while they give four digits of the rate; a smaller rate, the yen's or the Lebanese
+// pound's, with as many as its digits need, on the chart's marks and level line as well.
+void RateHistorySentencesTest::writesEveryRateWithItsDigits_data() {
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dollar") << 3.672f << "3.6720";
+    QTest::newRow("krone") << 0.5f << "0.5000";
+    QTest::newRow("tenth") << 0.1f << "0.1000";
+    QTest::newRow("Egyptian pound") << 0.0753f << "0.0753";
+    QTest::newRow("yen") << 0.023612f << "0.023612";
+    QTest::newRow("Lebanese pound") << 0.0000402f << "0.0000402";
+}
+
+void RateHistorySentencesTest::writesEveryRateWithItsDigits() {
+    QFETCH(float, rate);
+    QFETCH(QString, text);
+    installTranslations(QLocale(QStringLiteral("en")));
+    QCOMPARE(HistoryRateText(rate), text);
+    QCOMPARE(MarkText({0, true, false, false}, rate), QStringLiteral("Lowest ") + text);
+    QCOMPARE(InUseText(rate, 0), QStringLiteral("In use ") + text);
+    QCOMPARE(PointText({rate, kFriday.day}), QStringLiteral("2026-12-11: ") + text);
 }
 
 QTEST_MAIN(RateHistorySentencesTest)

@@ -248,20 +248,27 @@ void RateHistoryTest::drawsTheRecentRates_data() {
     QTest::addColumn<RateBank>("bank");
     QTest::addColumn<bool>("secure");
     QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("euro");
     const QDate today = QDate::currentDate();
     const QString boiSpan =
         QStringLiteral("GET %1&startperiod=%2&endperiod=%3 HTTP/1.1")
             .arg(kBoiPath, today.addDays(-100).toString(Qt::ISODate), today.toString(Qt::ISODate));
-    QTest::newRow("Bank of Israel") << RateBank::BankOfIsrael << false << boiSpan;
-    QTest::newRow("Bank of Israel over TLS") << RateBank::BankOfIsrael << true << boiSpan;
-    QTest::newRow("European Central Bank") << RateBank::EuropeanCentralBank << false
-                                           << QStringLiteral("GET %1 HTTP/1.1").arg(kEcbSpanPath);
+    const QString ecbFile = QStringLiteral("GET %1 HTTP/1.1").arg(kEcbSpanPath);
+    QTest::newRow("Bank of Israel") << RateBank::BankOfIsrael << false << boiSpan << false;
+    QTest::newRow("Bank of Israel over TLS") << RateBank::BankOfIsrael << true << boiSpan << false;
+    QTest::newRow("European Central Bank")
+        << RateBank::EuropeanCentralBank << false << ecbFile << false;
+    QTest::newRow("Bank of Israel, the euro")
+        << RateBank::BankOfIsrael << false << QString(boiSpan).replace("USD", "EUR") << true;
+    QTest::newRow("European Central Bank, the euro")
+        << RateBank::EuropeanCentralBank << false << ecbFile << true;
 }
 
 void RateHistoryTest::drawsTheRecentRates() {
     QFETCH(RateBank, bank);
     QFETCH(bool, secure);
     QFETCH(QString, request);
+    QFETCH(bool, euro);
     const QSslConfiguration systemDefault = QSslConfiguration::defaultConfiguration();
     if (secure) {
         // The local server's certificate is trusted here as the bank's is on any system.
@@ -272,6 +279,12 @@ void RateHistoryTest::drawsTheRecentRates() {
     }
     const RateSeries rates = recentRates();
     m_server->reply = answerOf(bank, rates);
+    if (euro) {
+        // The European Central Bank's shekels for a euro are its ILS rates themselves.
+        m_server->reply.replace("RER_USD_ILS", "RER_EUR_ILS");
+        writeFile(m_dir->filePath(QStringLiteral("rate-currency.txt")), "EUR\n");
+        writeFile(m_dir->filePath(QStringLiteral("rates.txt")), "EUR 3.9 typed\n");
+    }
     open(bank);
     openHistory();
     waitUntilFetched();
@@ -295,17 +308,31 @@ void RateHistoryTest::drawsTheRecentRates() {
     QVERIFY(chart()->hasFocus());
     // Today has no rate yet: the latest is in force.
     const QDate today = QDate::currentDate();
+    const QString mark = euro ? QStringLiteral("€EUR") : QStringLiteral("$USD");
     QCOMPARE(label3()->text(),
              QStringLiteral("No rate was published on %1, a %2; the rate of %3 is in force: 1 "
-                            "$USD = 3.6720 \u20AANis.")
+                            "%4 = 3.6720 \u20AANis.")
                  .arg(shownDay(today), QLocale(QLocale::English).dayName(today.dayOfWeek()),
-                      shownDay(rates[9].day)));
+                      shownDay(rates[9].day), mark));
+    QCOMPARE(part<QLabel>("Label1")->text(),
+             (bank == RateBank::BankOfIsrael
+                  ? QStringLiteral("Bank of Israel representative rates, %1")
+                  : QStringLiteral("European Central Bank reference rates, %1"))
+                 .arg(euro ? QStringLiteral("in new shekels for one euro")
+                           : QStringLiteral("in new shekels for one US dollar")));
     QCOMPARE(date()->text(), shownDay(QDate::currentDate()));
     QCOMPARE(QAccessible::queryAccessibleInterface(dayText())->text(QAccessible::Name),
              QStringLiteral("Day:"));
     QVERIFY(use()->isEnabled());
     QCOMPARE(chart()->cursor().shape(), Qt::ArrowCursor);
-    expectTheRateUnchanged();
+    QTest::keyClick(chart(), Qt::Key_Left);
+    QCOMPARE(label3()->text(), QStringLiteral("Rate of %1: 1 %2 = %3 \u20AANis")
+                                   .arg(shownDay(rates[8].day), mark,
+                                        QString::number(double(rates[8].rate), 'f', 4)));
+    if (euro)
+        QCOMPARE(caption()->text(), QStringLiteral("Current currency: 1 €EUR = 3.9 \u20AANis"));
+    else
+        expectTheRateUnchanged();
 }
 
 void RateHistoryTest::keysChooseADay() {

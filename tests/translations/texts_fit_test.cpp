@@ -5,6 +5,7 @@
 // font measures: a right-to-left line or a broken join can be drawn wider than measured. CMake
 // runs it again at a desktop scale factor of 2.
 
+#include "currencies/currency_list.h"
 #include "currency/rate_keeping.h"
 #include "fetched_rates/kept_rates.h"
 #include "frame/qt_prompts.h"
@@ -30,8 +31,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 Q_DECLARE_METATYPE(Reading)
 
@@ -159,7 +162,7 @@ private slots:
     void theLongestRateCaptionFits();
     void everyCurrencysTextsAreDrawnWhole_data() { languages(); }
     void everyCurrencysTextsAreDrawnWhole();
-    void everyConvertedAmountIsDrawnWhole_data() { languages(); }
+    void everyConvertedAmountIsDrawnWhole_data();
     void everyConvertedAmountIsDrawnWhole();
     void theRateHistoryLabelsAreDrawnWhole_data() { languages(); }
     void theRateHistoryLabelsAreDrawnWhole();
@@ -247,13 +250,41 @@ void TextsFitTest::everyCurrencysTextsAreDrawnWhole() {
     QVERIFY(program->prompts.messages.isEmpty());
 }
 
+// Each currency, at the dollar's rate where the currency can have it, else midway in its band:
+// its code or sign and as many digits as a yen or a Lebanese pound comes to.
+void TextsFitTest::everyConvertedAmountIsDrawnWhole_data() {
+    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<int>("currency");
+    QTest::addColumn<QString>("rate");
+    for (const Reading& reading : {kEnglish, kHebrew, kArabic, kRussian}) {
+        for (std::size_t i = 0; i < Currencies().size(); ++i) {
+            const Currency& currency = Currencies()[i];
+            const double rate = currency.highestRate >= 3.7
+                                    ? 3.7
+                                    : std::sqrt(currency.lowestRate * currency.highestRate);
+            QTest::addRow("%s, %s", qPrintable(QLocale::languageToString(reading.language)),
+                          std::string(currency.code).c_str())
+                << reading << int(i) << QString::number(rate, 'g', 2);
+        }
+    }
+}
+
 void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
     QFETCH(Reading, reading);
+    QFETCH(int, currency);
+    QFETCH(QString, rate);
+    // Each currency is asked for its first rate; the dollar's is the window's own.
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString rates = folder + QStringLiteral("/rates.txt");
+    QFile::remove(rates);
     const std::unique_ptr<RunningProgram> program = runIn(reading);
     QMainWindow* window = program->show(WindowId::Form3);
     QVERIFY(window);
-    program->prompts.queueAnswer(QStringLiteral("3.7"));
-    window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    program->prompts.queueAnswer(rate);
+    if (currency == 0)
+        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    else
+        window->findChild<QAction*>(QStringLiteral("mnuCur_%1").arg(currency))->trigger();
     auto* field = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* convert = window->findChild<QPushButton*>(QStringLiteral("Command2"));
     auto* result = window->findChild<QLabel*>(QStringLiteral("Label3"));
@@ -275,10 +306,16 @@ void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
             }
         }
     }
+    // The choice is the program's, kept for the tests after this one: the dollar again.
+    window->findChild<QAction*>(QStringLiteral("mnuCur_0"))->trigger();
+    QFile::remove(rates);
+    QFile::remove(folder + QStringLiteral("/rate-currency.txt"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(program->prompts.messages.isEmpty());
 }
 
+// For each currency: its heading names it, and its rate in force today, the least it can be where
+// that is longest.
 void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
     QFETCH(Reading, reading);
     installTranslations(QLocale(reading.language));
@@ -287,16 +324,20 @@ void TextsFitTest::theRateHistoryLabelsAreDrawnWhole() {
     const QTemporaryDir cache;
     const QDate today = QDate::currentDate();
     KeptRates session;
-    KeepFetched(cache.path().toStdString(), RateBank::BankOfIsrael, "USD",
-                {today.addDays(-100), today, {{3.7f, today.addDays(-3)}}}, session);
     QStringList cut;
-    for (const std::string& keptFolder : {std::string(), cache.path().toStdString()}) {
-        const std::unique_ptr<RateHistoryDialog> dialog = showRateHistoryAskingNowhere(keptFolder);
-        for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (!label->isVisible() || label->text().isEmpty())
-                continue;
-            if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
-                cut.append(problem);
+    for (const Currency& currency : Currencies()) {
+        const float rate = currency.lowestRate < 0.1 ? float(currency.lowestRate) : 3.7f;
+        KeepFetched(cache.path().toStdString(), RateBank::BankOfIsrael, currency.code,
+                    {today.addDays(-100), today, {{rate, today.addDays(-3)}}}, session);
+        for (const std::string& keptFolder : {std::string(), cache.path().toStdString()}) {
+            const std::unique_ptr<RateHistoryDialog> dialog =
+                showRateHistoryAskingNowhere(keptFolder, currency);
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                if (const QString problem = drawnPastItsEnd(*label); !problem.isEmpty())
+                    cut.append(problem);
+            }
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
