@@ -11,14 +11,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    std::optional<KeptRates> kept = ReadKeptRates(bytes);
+    // After every day of the seeds and of the week answered below.
+    const QDate today(2026, 12, 14);
+    std::optional<KeptRates> kept = ReadKeptRates(bytes, today);
     if (!kept)
         return 0;
     fuzz::Require(KeptRatesBytes(*kept) == bytes, "a file read is what writing it back gives");
     // A week of November 2026 answered with one rate, wherever it falls among the spans kept.
     const QDate monday(2026, 11, 30);
     Keep(*kept, "USD", {monday, monday.addDays(6), {{3.7f, monday.addDays(2)}}});
-    const std::optional<KeptRates> joined = ReadKeptRates(KeptRatesBytes(*kept));
+    const std::optional<KeptRates> joined = ReadKeptRates(KeptRatesBytes(*kept), today);
     fuzz::Require(joined.has_value(), "rates kept with an answer joined read back");
     const std::optional<SpanRates> week = KeptFrom(*joined, "USD", monday, monday.addDays(6));
     fuzz::Require(week && week->to == monday.addDays(6) && week->series.size() == 1 &&

@@ -29,7 +29,7 @@ Loaded load(const std::string& path) {
     }
     std::optional<KeptRates> kept;
     if (start.whole)
-        kept = ReadKeptRates(start.bytes);
+        kept = ReadKeptRates(start.bytes, QDate::currentDate());
     if (kept)
         return {std::move(*kept), true};
     // Kept as it was for whoever wants to see what went wrong, and out of the way of the next
@@ -61,9 +61,7 @@ void KeepFetched(const std::string& folder, RateBank bank, std::string_view code
                  const SpanRates& answered, KeptRates& kept) {
     const std::string path = KeptRatesPath(folder, bank);
     const Loaded loaded = load(path);
-    for (const auto& [keptCode, spans] : loaded.kept)
-        for (const SpanRates& span : spans)
-            Keep(kept, keptCode, span);
+    Join(kept, loaded.kept);
     Keep(kept, code, answered);
     if (loaded.replaceable)
         native_file::Replace(path, KeptRatesBytes(kept));

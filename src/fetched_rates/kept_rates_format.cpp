@@ -55,14 +55,15 @@ std::optional<float> readRate(std::string_view text, const Currency& currency) {
     const std::from_chars_result end =
         std::from_chars(text.data(), text.data() + text.size(), rate);
     if (end.ec != std::errc() || end.ptr != text.data() + text.size() || !std::isfinite(rate) ||
-        rate < currency.lowestRate || rate > currency.highestRate)
+        rate < static_cast<float>(currency.lowestRate) ||
+        rate > static_cast<float>(currency.highestRate))
         return std::nullopt;
     return rate;
 }
 
 // Reads each line as its form allows alone; the order and the days' places are left to the
 // comparison with the bytes written back.
-std::optional<KeptRates> readLines(std::string_view rest) {
+std::optional<KeptRates> readLines(std::string_view rest, QDate today) {
     KeptRates kept;
     while (!rest.empty()) {
         const std::optional<std::string_view> line = takeLine(rest);
@@ -80,7 +81,7 @@ std::optional<KeptRates> readLines(std::string_view rest) {
         std::vector<SpanRates>& spans = kept[std::string(code)];
         if (kind == "span") {
             const QDate to = readDay((*fields)[3]);
-            if (!to.isValid() || to < day)
+            if (!to.isValid() || to < day || to > today)
                 return std::nullopt;
             spans.push_back({day, to, {}});
         } else if (kind == "rate") {
@@ -130,10 +131,10 @@ std::string KeptRatesBytes(const KeptRates& kept) {
     return bytes;
 }
 
-std::optional<KeptRates> ReadKeptRates(std::string_view bytes) {
+std::optional<KeptRates> ReadKeptRates(std::string_view bytes, QDate today) {
     if (bytes.size() > kLargestKeptRates || !bytes.starts_with(kFirstLine))
         return std::nullopt;
-    std::optional<KeptRates> kept = readLines(bytes.substr(kFirstLine.size()));
+    std::optional<KeptRates> kept = readLines(bytes.substr(kFirstLine.size()), today);
     // The currencies out of order, a currency's lines among another's, a text written otherwise:
     // the bytes written back are not the ones read.
     if (!kept || !inOrder(*kept) || KeptRatesBytes(*kept) != bytes)
@@ -173,6 +174,30 @@ void Keep(KeptRates& kept, std::string_view code, const SpanRates& answered) {
     apart.push_back(std::move(joined));
     std::ranges::sort(apart, {}, &SpanRates::from);
     spans = std::move(apart);
+}
+
+void Join(KeptRates& kept, const KeptRates& other) {
+    for (const auto& [code, theirs] : other) {
+        std::vector<SpanRates>& mine = kept[code];
+        std::vector<SpanRates> both;
+        both.reserve(mine.size() + theirs.size());
+        std::ranges::merge(mine, theirs, std::back_inserter(both), {}, &SpanRates::from,
+                           &SpanRates::from);
+        std::vector<SpanRates> joined;
+        for (SpanRates& span : both) {
+            if (joined.empty() || span.from > joined.back().to.addDays(1)) {
+                joined.push_back(std::move(span));
+                continue;
+            }
+            SpanRates& last = joined.back();
+            RateSeries rates;
+            std::ranges::set_union(last.series, span.series, std::back_inserter(rates), {},
+                                   &ReferenceRate::day, &ReferenceRate::day);
+            last.series = std::move(rates);
+            last.to = std::max(last.to, span.to);
+        }
+        mine = std::move(joined);
+    }
 }
 
 std::optional<SpanRates> KeptFrom(const KeptRates& kept, std::string_view code, QDate from,

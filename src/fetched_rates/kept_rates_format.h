@@ -35,12 +35,17 @@ using KeptRates = std::map<std::string, std::vector<SpanRates>, std::less<>>;
 
 std::string KeptRatesBytes(const KeptRates& kept);
 // Nothing unless bytes are exactly those KeptRatesBytes gives of some rates, of currencies the
-// program knows, each within its band.
-std::optional<KeptRates> ReadKeptRates(std::string_view bytes);
+// program knows, each within its band, and no span reaches past today: what is kept of days to
+// come was kept under a clock that was wrong.
+std::optional<KeptRates> ReadKeptRates(std::string_view bytes, QDate today);
 
 // Adds a bank's answer for the currency of code to kept: the rates of the days it asked for take
 // the place of any kept, and its span joins those it touches or overlaps.
 void Keep(KeptRates& kept, std::string_view code, const SpanRates& answered);
+
+// Adds what other keeps to kept, each currency's spans joined where they touch or overlap; on a
+// day both give, kept's rate stands. Linear in the spans of both, however many there are.
+void Join(KeptRates& kept, const KeptRates& other);
 
 // The rates of the currency of code kept from day from on, up to day to at most, as far as the days
 // kept reach without a break. Nothing when from itself is not kept, or no rate is.

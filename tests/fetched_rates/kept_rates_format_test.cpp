@@ -14,6 +14,8 @@ QDate day(int month, int dayOfMonth) {
 }
 
 const std::string kHead = "converter-kept-rates 1\n";
+// Every day of the samples lies before it.
+const QDate kToday(2026, 12, 14);
 
 // Two currencies; the dollar's days kept in two spans apart, the weekend of 5 and 6 December
 // without a rate.
@@ -41,8 +43,13 @@ std::string keptBytes(const std::optional<KeptRates>& kept) {
 
 TEST(KeptRatesFormat, ReadsBackWhatItWrites) {
     EXPECT_EQ(KeptRatesBytes(sample()), kSampleBytes);
-    EXPECT_EQ(keptBytes(ReadKeptRates(kSampleBytes)), kSampleBytes);
-    EXPECT_EQ(keptBytes(ReadKeptRates(kHead)), kHead);
+    EXPECT_EQ(keptBytes(ReadKeptRates(kSampleBytes, kToday)), kSampleBytes);
+    EXPECT_EQ(keptBytes(ReadKeptRates(kHead, kToday)), kHead);
+    // A rate at either end of its currency's band, as a float holds it, as the readers give it.
+    const std::string ends = kHead + "span NOK 2026-12-04 2026-12-07\nrate NOK 2026-12-04 0.03\n"
+                                     "span ZAR 2026-12-04 2026-12-07\nrate ZAR 2026-12-04 0.015\n"
+                                     "rate ZAR 2026-12-07 8\n";
+    EXPECT_EQ(keptBytes(ReadKeptRates(ends, kToday)), ends);
 }
 
 TEST(KeptRatesFormat, RefusesAnyOtherText) {
@@ -83,9 +90,11 @@ TEST(KeptRatesFormat, RefusesAnyOtherText) {
         {"a rate with a comma", kHead + span + "rate USD 2026-12-04 3,69\n"},
         {"a NUL", kHead + span + std::string("rate USD 2026-12-04 3.69\0\n", 28)},
         {"too large", kHead + span + std::string(kLargestKeptRates, '\n')},
+        // Kept under a clock that was ahead: the bank may publish those days yet.
+        {"a span past today", kHead + "span USD 2026-12-04 2026-12-15\n"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(keptBytes(ReadKeptRates(row.bytes)), "refused") << row.name;
+        EXPECT_EQ(keptBytes(ReadKeptRates(row.bytes, kToday)), "refused") << row.name;
 }
 
 TEST(KeptRatesFormat, AnAnswerJoinsWhatIsKept) {
@@ -127,6 +136,39 @@ TEST(KeptRatesFormat, AnAnswerJoinsWhatIsKept) {
     KeptRates fresh;
     Keep(fresh, "USD", {day(12, 5), day(12, 6), {}});
     EXPECT_EQ(KeptRatesBytes(fresh), kHead + "span USD 2026-12-05 2026-12-06\n");
+}
+
+TEST(KeptRatesFormat, WhatAnotherCopyKeptJoinsWhatThisOneKeeps) {
+    // The file holds the euro, and a dollar's span touching the first of this copy's.
+    KeptRates mine = sample();
+    const KeptRates file = {
+        {"EUR", {{day(12, 1), day(12, 2), {{4.2f, day(12, 1)}}}}},
+        {"USD", {{day(10, 28), day(11, 1), {{3.72f, day(10, 28)}}}}},
+        {"GBP", {{day(12, 3), day(12, 3), {{4.8f, day(12, 3)}}}}},
+    };
+    Join(mine, file);
+    EXPECT_EQ(KeptRatesBytes(mine), kHead + "span EUR 2026-12-01 2026-12-02\n"
+                                            "rate EUR 2026-12-01 4.1\n"
+                                            "rate EUR 2026-12-02 4.125\n"
+                                            "span GBP 2026-12-03 2026-12-03\n"
+                                            "rate GBP 2026-12-03 4.8\n"
+                                            "span USD 2026-10-28 2026-11-03\n"
+                                            "rate USD 2026-10-28 3.72\n"
+                                            "rate USD 2026-11-02 3.7\n"
+                                            "span USD 2026-12-04 2026-12-07\n"
+                                            "rate USD 2026-12-04 3.69\n"
+                                            "rate USD 2026-12-07 3.6720002\n");
+
+    // A file of a great many spans, each a day apart from the next, as a file under the size
+    // bound may hold: joined with itself it stays as it was (it took minutes when each span was
+    // joined on its own).
+    KeptRates many;
+    std::vector<SpanRates>& spans = many["USD"];
+    for (QDate each(1000, 1, 1); spans.size() < 150000; each = each.addDays(2))
+        spans.push_back({each, each, {{3.7f, each}}});
+    KeptRates again = many;
+    Join(again, many);
+    EXPECT_EQ(KeptRatesBytes(again), KeptRatesBytes(many));
 }
 
 TEST(KeptRatesFormat, ASpanIsDrawnAsFarAsTheDaysKeptGo) {

@@ -49,7 +49,8 @@ private:
 };
 
 SpanRates week(int offset, float rate) {
-    const QDate monday = QDate(2026, 11, 30).addDays(7 * offset);
+    // Weeks long past, for every offset the tests give: the file keeps no day to come.
+    const QDate monday = QDate(2025, 1, 6).addDays(7 * offset);
     return {monday, monday.addDays(6), {{rate, monday}, {rate, monday.addDays(4)}}};
 }
 
@@ -190,7 +191,7 @@ TEST(KeptRates, TwoWritersAtOnceNeverLeaveATornFile) {
             if (bytes == "missing")
                 continue;
             ++reads;
-            if (!ReadKeptRates(bytes))
+            if (!ReadKeptRates(bytes, QDate::currentDate()))
                 ++torn;
         }
     });
@@ -209,6 +210,6 @@ TEST(KeptRates, TwoWritersAtOnceNeverLeaveATornFile) {
     reader.join();
     EXPECT_GT(reads, 0);
     EXPECT_EQ(torn, 0);
-    EXPECT_TRUE(ReadKeptRates(readFile(path)).has_value());
+    EXPECT_TRUE(ReadKeptRates(readFile(path), QDate::currentDate()).has_value());
     EXPECT_EQ(readFile(path + ".bad"), "missing");
 }
