@@ -173,7 +173,11 @@ void Form3::createCurrencyChoice(QMenu& mnuOpts) {
         nameControl(*item, "mnuCur", static_cast<int>(mnuCur.size()));
         item->setCheckable(true);
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, currency] { chooseCurrency(currency); });
+        // A prompt that is up asks for the rate of the currency it opened for: a choice reached
+        // past it (a screen reader reaches the menu) waits for its answer.
+        connect(item, &QAction::triggered, this, [this, currency] {
+            m_prompts.afterBoxes(*this, [this, currency] { chooseCurrency(currency); });
+        });
         mnuCur.push_back(item);
     }
 }
@@ -207,6 +211,14 @@ void Form3::loadRateOf(const Currency& currency) {
     }
     Command1->setAccessibleDescription(RateQuestionDescription(currency));
 
+    // A rate set this session holds until the program ends, even where its file could not keep it.
+    if (const auto used = m_ratesInUse.find(currency.code); used != m_ratesInUse.end()) {
+        Rate = used->second.rate;
+        m_hasRate = true;
+        showRate();
+        showOrigin(used->second.origin);
+        return;
+    }
     if (isDollar()) {
         Rate = LoadRate(m_prompts, *this, m_rateFiles);
         m_hasRate = true;
@@ -275,10 +287,12 @@ void Form3::UseNewRate(float rate, const std::optional<RateOrigin>& fetched) {
         SaveRate(m_prompts, *this, RatePath, Rate);
         showRate();
         // Only a user who has fetched a rate is told where a typed one came from.
-        if (fetched)
-            noteOrigin(*fetched);
-        else if (m_keepsOrigin)
-            noteOrigin({RateOrigin::Kind::ByHand, QDate::currentDate(), Rate});
+        std::optional<RateOrigin> origin = fetched;
+        if (!fetched && m_keepsOrigin)
+            origin = RateOrigin{RateOrigin::Kind::ByHand, QDate::currentDate(), Rate};
+        if (origin)
+            noteOrigin(*origin);
+        m_ratesInUse.insert_or_assign(std::string(m_currency.code), RateInUse{Rate, origin});
         return;
     }
     const CurrencyRate kept = fetched ? CurrencyRate{Rate,
@@ -291,6 +305,7 @@ void Form3::UseNewRate(float rate, const std::optional<RateOrigin>& fetched) {
         ReportNotSaved(m_prompts, *this, m_currencyRatesPath);
     showRate();
     showOrigin(fetched);
+    m_ratesInUse.insert_or_assign(std::string(m_currency.code), RateInUse{Rate, fetched});
 }
 
 void Form3::showRate() {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,13 @@ private:
     // Only another currency can be without a rate: the user cancelled the question for its first.
     bool m_hasRate = true;
     Currency m_currency = UsDollar();
+    // The rates set this session, by currency, with the origin shown: they hold until the program
+    // ends, whether or not their files could keep them.
+    struct RateInUse {
+        float rate;
+        std::optional<RateOrigin> origin;
+    };
+    std::map<std::string, RateInUse, std::less<>> m_ratesInUse;
     RateFiles m_rateFiles;
     std::string m_currencyChoicePath;
     std::string m_currencyRatesPath;

@@ -58,16 +58,14 @@ QString lineOf(const std::string& code, const CurrencyRate& kept) {
     return fields.join(QLatin1Char(' '));
 }
 
-} // namespace
-
-std::string CurrencyRatesPathBeside(const std::string& ratePath) {
-    return PathBesideRate(ratePath, kRatesFile);
-}
-
-CurrencyRates ReadCurrencyRates(const std::string& path, QDate today) {
+// Nothing when a file is there and is not believed or cannot be read: its lines are unknown, and
+// replacing it would lose them.
+std::optional<CurrencyRates> readBelieved(const std::string& path, QDate today) {
     const native_file::FileStart start = native_file::ReadStart(path, kLongestFile);
+    if (start.state == native_file::FileStart::State::Missing)
+        return CurrencyRates{};
     if (start.state != native_file::FileStart::State::Read)
-        return {};
+        return std::nullopt;
     QString text = QString::fromLatin1(start.bytes);
     // A line cut off at the limit is not the line that was written.
     if (!start.whole)
@@ -87,8 +85,21 @@ CurrencyRates ReadCurrencyRates(const std::string& path, QDate today) {
     return rates;
 }
 
+} // namespace
+
+std::string CurrencyRatesPathBeside(const std::string& ratePath) {
+    return PathBesideRate(ratePath, kRatesFile);
+}
+
+CurrencyRates ReadCurrencyRates(const std::string& path, QDate today) {
+    return readBelieved(path, today).value_or(CurrencyRates{});
+}
+
 bool WriteCurrencyRate(const std::string& path, std::string_view code, const CurrencyRate& rate) {
-    CurrencyRates rates = ReadCurrencyRates(path);
+    std::optional<CurrencyRates> read = readBelieved(path, QDate::currentDate());
+    if (!read)
+        return false;
+    CurrencyRates& rates = *read;
     rates.insert_or_assign(std::string(code), rate);
     std::string bytes;
     for (const auto& [each, kept] : rates)

@@ -40,5 +40,6 @@ std::string CurrencyRatesPathBeside(const std::string& ratePath);
 // Nothing kept when there is no file, it cannot be read or it is not believed.
 CurrencyRates ReadCurrencyRates(const std::string& path, QDate today = QDate::currentDate());
 // Puts rate in the file as code's, the other currencies' lines kept as they are read now.
-// False when the file could not be written.
+// False when the file could not be written, and when a file is there that cannot be read or is
+// not believed: its lines would be lost.
 bool WriteCurrencyRate(const std::string& path, std::string_view code, const CurrencyRate& rate);

@@ -44,6 +44,8 @@ private slots:
     void changesTheRateOfTheCurrencyChosen();
     void remembersTheCurrencyChosen();
     void asksForTheFirstRateOfACurrency();
+    void aChoiceReachedPastAPromptWaitsForItsAnswer();
+    void aRateThatCouldNotBeSavedHoldsAcrossCurrencies();
     void saysTheBankPublishesNoRateOfTheCurrency();
 
 private:
@@ -419,6 +421,42 @@ void Form3Test::asksForTheFirstRateOfACurrency() {
     QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 ¥JPY = 0.0236 ₪Nis"));
     QCOMPARE(fileBytes(besideRate("rates.txt")), QByteArray("JPY 0.0236 typed\n"));
     QCOMPARE(fileBytes(ratePath()), QByteArray("4.21|"));
+}
+
+// A screen reader reaches the menu past the prompt of the pound's first rate and chooses the yen:
+// the answer is the pound's, and the yen is chosen, and asked for, once it is given.
+void Form3Test::aChoiceReachedPastAPromptWaitsForItsAnswer() {
+    writeFile(besideRate("rates.txt"), "EUR 4 typed\n");
+    open("4.21|");
+    m_prompts->whileAsked = [this](const FakePrompts::Question&) {
+        m_prompts->whileAsked = nullptr;
+        chooseCurrency("JPY");
+    };
+    m_prompts->queueAnswer(QStringLiteral("4.7"));
+    m_prompts->queueAnswer(QStringLiteral("0.03"));
+    chooseCurrency("GBP");
+    QTRY_COMPARE(m_prompts->questions.size(), 2);
+    QTRY_COMPARE(shown("Label1"), QStringLiteral("Current currency: 1 \u00A5JPY = 0.03 \u20AANis"));
+    QCOMPARE(fileBytes(besideRate("rates.txt")),
+             QByteArray("EUR 4 typed\nGBP 4.7 typed\nJPY 0.03 typed\n"));
+    QCOMPARE(fileBytes(besideRate("rate-currency.txt")), QByteArray("JPY\n"));
+}
+
+// The box says a rate not saved holds until the program ends: so it does, whatever currency is
+// chosen meanwhile.
+void Form3Test::aRateThatCouldNotBeSavedHoldsAcrossCurrencies() {
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("rates.txt")));
+    open("4.21|");
+    m_prompts->queueAnswer(QStringLiteral("4.1"));
+    chooseCurrency("EUR");
+    QCOMPARE(m_prompts->messages.size(), 1);
+    QVERIFY(m_prompts->messages[0].text.contains(QStringLiteral("until the program ends")));
+    chooseCurrency("USD");
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 $USD = 4.21 \u20AANis"));
+    chooseCurrency("EUR");
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 \u20ACEUR = 4.1 \u20AANis"));
+    QCOMPARE(m_prompts->questions.size(), 1);
+    m_prompts->messages.clear();
 }
 
 // The European Central Bank is not asked for a rate it does not publish, and the rate stays.

@@ -289,6 +289,16 @@ void RateOriginTest::keepsTheOtherCurrenciesRates() {
     // Not a file that can be replaced: nothing is written, and it says so.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     QVERIFY(!WriteCurrencyRate(path("folder"), "EUR", {4.0f, std::nullopt, {}}));
+
+    // A file that is there and cannot be read is not replaced: its lines would be lost.
+    QVERIFY(QFile::setPermissions(QString::fromStdString(rates), QFileDevice::Permissions()));
+    if (QFile(QString::fromStdString(rates)).open(QIODevice::ReadOnly))
+        return; // root reads it whatever its permissions
+    QVERIFY(!WriteCurrencyRate(rates, "CHF", {4.1f, std::nullopt, {}}));
+    QVERIFY(QFile::setPermissions(QString::fromStdString(rates), QFile::ReadOwner));
+    QCOMPARE(read("rates.txt"), QByteArray("EUR 4.0783 boi 2026-12-11\n"
+                                           "GBP 4.95 ecb 2026-12-11\n"
+                                           "JPY 0.02361 typed\n"));
 }
 
 void RateOriginTest::readsTheChoiceStrictly_data() {

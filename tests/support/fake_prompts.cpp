@@ -9,6 +9,8 @@ void FakePrompts::runMessage(QWidget*, const QString& title, const QString& text
 std::optional<QString> FakePrompts::runPrompt(QWidget*, const QString& prompt, const QString& title,
                                               const QString& initial) {
     questions.append({prompt, title, initial});
+    if (whileAsked)
+        whileAsked(questions.back());
     if (m_answers.empty()) {
         ++unexpectedQuestions;
         return std::nullopt;

@@ -32,6 +32,8 @@ public:
 
     // Runs while each message is up, as the user would see the window behind it.
     std::function<void(const Message&)> whileShown;
+    // Runs while each prompt is up, before it is answered: what a screen reader may reach past it.
+    std::function<void(const Question&)> whileAsked;
 
     QList<Message> messages;
     QList<Question> questions;
