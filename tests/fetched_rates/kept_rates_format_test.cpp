@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace std::string_literals;
+
 namespace {
 
 QDate day(int month, int dayOfMonth) {
@@ -88,7 +90,7 @@ TEST(KeptRatesFormat, RefusesAnyOtherText) {
         {"a rate outside the band", kHead + span + "rate USD 2026-12-04 1000\n"},
         {"a rate that is no number", kHead + span + "rate USD 2026-12-04 nan\n"},
         {"a rate with a comma", kHead + span + "rate USD 2026-12-04 3,69\n"},
-        {"a NUL", kHead + span + std::string("rate USD 2026-12-04 3.69\0\n", 28)},
+        {"a NUL", kHead + span + "rate USD 2026-12-04 3.69\0\n"s},
         {"too large", kHead + span + std::string(kLargestKeptRates, '\n')},
         // Kept under a clock that was ahead: the bank may publish those days yet.
         {"a span past today", kHead + "span USD 2026-12-04 2026-12-15\n"},
