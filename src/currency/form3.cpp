@@ -295,12 +295,8 @@ void Form3::UseNewRate(float rate, const std::optional<RateOrigin>& fetched) {
         m_ratesInUse.insert_or_assign(std::string(m_currency.code), RateInUse{Rate, origin});
         return;
     }
-    const CurrencyRate kept = fetched ? CurrencyRate{Rate,
-                                                     fetched->kind == RateOrigin::Kind::BankOfIsrael
-                                                         ? RateBank::BankOfIsrael
-                                                         : RateBank::EuropeanCentralBank,
-                                                     fetched->day}
-                                      : CurrencyRate{Rate, std::nullopt, {}};
+    const CurrencyRate kept =
+        fetched ? CurrencyRate{Rate, fetched->bank(), fetched->day} : CurrencyRate{Rate, {}, {}};
     if (!WriteCurrencyRate(m_currencyRatesPath, m_currency.code, kept))
         ReportNotSaved(m_prompts, *this, m_currencyRatesPath);
     showRate();

@@ -1,10 +1,7 @@
 #include "rate_file/currency_rates.h"
 
 #include "currencies/currency_list.h"
-#include "numeric/numeric_text.h"
-#include "qt_text/qt_text.h"
 #include "rate_file/native_file.h"
-#include "rate_file/rate_format.h"
 #include "rate_file/rate_origin.h"
 
 #include <QStringList>
@@ -15,14 +12,6 @@ const char kRatesFile[] = "rates.txt";
 // Many times what the program writes for every currency it knows; a longer file keeps the lines
 // that end within it.
 constexpr std::size_t kLongestFile = 16 * 1024;
-// No rate the program keeps is of a day before the first its rate history offers.
-const QDate kFirstDay(2000, 1, 1);
-const QString kDayForm = QStringLiteral("yyyy-MM-dd");
-
-QString rateText(float rate) {
-    return toQtText(numeric::SingleText(rate));
-}
-
 QString originWord(const std::optional<RateBank>& bank) {
     if (!bank)
         return QStringLiteral("typed");
@@ -32,29 +21,28 @@ QString originWord(const std::optional<RateBank>& bank) {
 std::optional<CurrencyRate> readLine(const QStringList& fields, QDate today) {
     if (fields.size() < 3)
         return std::nullopt;
-    // Only a rate written as the program writes it: anything else could read as some number the
-    // file never meant, 0 for a word among them.
-    const float rate = currency::ReadRate(toCoreText(fields[1]));
-    if (rateText(rate) != fields[1])
+    const std::optional<float> rate = ReadOriginRate(fields[1]);
+    if (!rate)
         return std::nullopt;
     if (fields.size() == 3 && fields[2] == originWord(std::nullopt))
-        return CurrencyRate{rate, std::nullopt, {}};
+        return CurrencyRate{*rate, std::nullopt, {}};
     if (fields.size() != 4)
         return std::nullopt;
     std::optional<RateBank> bank;
     for (const RateBank each : {RateBank::BankOfIsrael, RateBank::EuropeanCentralBank})
         if (fields[2] == originWord(each))
             bank = each;
-    const QDate day = QDate::fromString(fields[3], kDayForm);
-    if (!bank || fields[3].size() != 10 || !day.isValid() || day < kFirstDay || day > today)
+    const std::optional<QDate> day = ReadOriginDay(fields[3], today);
+    if (!bank || !day)
         return std::nullopt;
-    return CurrencyRate{rate, bank, day};
+    return CurrencyRate{*rate, bank, *day};
 }
 
 QString lineOf(const std::string& code, const CurrencyRate& kept) {
-    QStringList fields{QString::fromStdString(code), rateText(kept.rate), originWord(kept.bank)};
+    QStringList fields{QString::fromStdString(code), OriginRateText(kept.rate),
+                       originWord(kept.bank)};
     if (kept.bank)
-        fields.append(kept.day.toString(kDayForm));
+        fields.append(OriginDayText(kept.day));
     return fields.join(QLatin1Char(' '));
 }
 

@@ -18,10 +18,7 @@ const char kOriginFile[] = "rate-source.txt";
 constexpr std::size_t kLongestLine = 64;
 // No rate the program keeps is of a day before the first its rate history offers.
 const QDate kFirstDay(2000, 1, 1);
-
-QString dayText(QDate day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
+const QString kDayForm = QStringLiteral("yyyy-MM-dd");
 
 constexpr RateOrigin::Kind kKinds[] = {RateOrigin::Kind::EuropeanCentralBank,
                                        RateOrigin::Kind::ByHand, RateOrigin::Kind::BankOfIsrael};
@@ -43,6 +40,42 @@ QLatin1String kindWord(RateOrigin::Kind kind) {
 RateOrigin RateOrigin::Fetched(RateBank bank, QDate day, float rate) {
     return {bank == RateBank::BankOfIsrael ? Kind::BankOfIsrael : Kind::EuropeanCentralBank, day,
             rate};
+}
+
+std::optional<RateBank> RateOrigin::bank() const {
+    switch (kind) {
+    case Kind::BankOfIsrael:
+        return RateBank::BankOfIsrael;
+    case Kind::EuropeanCentralBank:
+        return RateBank::EuropeanCentralBank;
+    case Kind::ByHand:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString OriginDayText(QDate day) {
+    return day.toString(kDayForm);
+}
+
+std::optional<QDate> ReadOriginDay(const QString& field, QDate today) {
+    const QDate day = QDate::fromString(field, kDayForm);
+    if (field.size() != 10 || !day.isValid() || day < kFirstDay || day > today)
+        return std::nullopt;
+    return day;
+}
+
+QString OriginRateText(float rate) {
+    return toQtText(numeric::SingleText(rate));
+}
+
+std::optional<float> ReadOriginRate(const QString& field) {
+    // Only a rate written as the program writes it: anything else could read as some number the
+    // file never meant, 0 for a word among them.
+    const float rate = currency::ReadRate(toCoreText(field));
+    if (OriginRateText(rate) != field)
+        return std::nullopt;
+    return rate;
 }
 
 QString OriginText(const RateOrigin& origin) {
@@ -83,20 +116,16 @@ std::optional<RateOrigin> ReadRateOrigin(const std::string& path, QDate today) {
     const auto kind = std::ranges::find(kKinds, fields[0], kindWord);
     if (kind == std::end(kKinds))
         return std::nullopt;
-    const QDate day = QDate::fromString(fields[1], QStringLiteral("yyyy-MM-dd"));
-    if (fields[1].size() != 10 || !day.isValid() || day < kFirstDay || day > today)
+    const std::optional<QDate> day = ReadOriginDay(fields[1], today);
+    const std::optional<float> rate = ReadOriginRate(fields[2]);
+    if (!day || !rate)
         return std::nullopt;
-    // Only a rate written as the program writes it: anything else could read as some number the
-    // file never meant, 0 for a word among them.
-    const float rate = currency::ReadRate(toCoreText(fields[2]));
-    if (toQtText(numeric::SingleText(rate)) != fields[2])
-        return std::nullopt;
-    return RateOrigin{*kind, day, rate};
+    return RateOrigin{*kind, *day, *rate};
 }
 
 bool WriteRateOrigin(const std::string& path, const RateOrigin& origin) {
-    const QString line = QStringList{kindWord(origin.kind), dayText(origin.day),
-                                     toQtText(numeric::SingleText(origin.rate))}
-                             .join(QLatin1Char(' '));
+    const QString line =
+        QStringList{kindWord(origin.kind), OriginDayText(origin.day), OriginRateText(origin.rate)}
+            .join(QLatin1Char(' '));
     return native_file::Replace(path, line.toStdString() + '\n');
 }

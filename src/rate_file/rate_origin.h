@@ -24,6 +24,8 @@ struct RateOrigin {
 
     // The rate of day, fetched from bank.
     static RateOrigin Fetched(RateBank bank, QDate day, float rate);
+    // The bank it was fetched from; nothing for a rate entered by hand.
+    std::optional<RateBank> bank() const;
 };
 
 // "Bank of Israel representative rate of 2026-12-11", "European Central Bank reference rate of
@@ -40,5 +42,13 @@ std::string PathBesideRate(const std::string& ratePath, const char* name);
 // before 2000 or after today, or a rate not written as SingleText writes it.
 std::optional<RateOrigin> ReadRateOrigin(const std::string& path,
                                          QDate today = QDate::currentDate());
+// The fields an origin is written in, here and in the other currencies' rates: the day as
+// YYYY-MM-DD, and the rate as SingleText writes it. Reading them gives nothing for a day that does
+// not exist, is before 2000 or after today, or a rate written any other way.
+QString OriginDayText(QDate day);
+std::optional<QDate> ReadOriginDay(const QString& field, QDate today);
+QString OriginRateText(float rate);
+std::optional<float> ReadOriginRate(const QString& field);
+
 // Replaces the file whole, as CC.ini is replaced. False when it could not be written.
 bool WriteRateOrigin(const std::string& path, const RateOrigin& origin);

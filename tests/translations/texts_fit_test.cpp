@@ -18,6 +18,8 @@
 #include "when_modal.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,14 @@
 Q_DECLARE_METATYPE(Reading)
 
 namespace {
+
+// The program keeps another currency's rate and the currency chosen beside itself, as CC.ini: a
+// test that chooses currencies starts without them, and leaves none for the tests after it.
+void removeTheCurrencyFiles() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    QFile::remove(folder.filePath(QStringLiteral("rates.txt")));
+    QFile::remove(folder.filePath(QStringLiteral("rate-currency.txt")));
+}
 
 // What of the label's text it does not show: a wrapped text needs more lines than its height
 // holds, or a word, which is not broken, is wider than the label; a text that is not wrapped has
@@ -212,9 +222,7 @@ void TextsFitTest::theLongestRateCaptionFits() {
 void TextsFitTest::everyCurrencysTextsAreDrawnWhole() {
     QFETCH(Reading, reading);
     // Beside the program, as CC.ini: each currency is asked for its first rate.
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString rates = folder + QStringLiteral("/rates.txt");
-    QFile::remove(rates);
+    removeTheCurrencyFiles();
     const std::unique_ptr<RunningProgram> program = runIn(reading);
     QMainWindow* window = program->show(WindowId::Form3);
     QVERIFY(window);
@@ -244,8 +252,7 @@ void TextsFitTest::everyCurrencysTextsAreDrawnWhole() {
     }
     // The choice is the program's, kept for the tests after this one: the dollar again.
     window->findChild<QAction*>(QStringLiteral("mnuCur_0"))->trigger();
-    QFile::remove(rates);
-    QFile::remove(folder + QStringLiteral("/rate-currency.txt"));
+    removeTheCurrencyFiles();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(program->prompts.messages.isEmpty());
 }
@@ -274,9 +281,7 @@ void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
     QFETCH(int, currency);
     QFETCH(QString, rate);
     // Each currency is asked for its first rate; the dollar's is the window's own.
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString rates = folder + QStringLiteral("/rates.txt");
-    QFile::remove(rates);
+    removeTheCurrencyFiles();
     const std::unique_ptr<RunningProgram> program = runIn(reading);
     QMainWindow* window = program->show(WindowId::Form3);
     QVERIFY(window);
@@ -308,8 +313,7 @@ void TextsFitTest::everyConvertedAmountIsDrawnWhole() {
     }
     // The choice is the program's, kept for the tests after this one: the dollar again.
     window->findChild<QAction*>(QStringLiteral("mnuCur_0"))->trigger();
-    QFile::remove(rates);
-    QFile::remove(folder + QStringLiteral("/rate-currency.txt"));
+    removeTheCurrencyFiles();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(program->prompts.messages.isEmpty());
 }
