@@ -176,7 +176,11 @@ void Form3::createCurrencyChoice(QMenu& mnuOpts) {
         // A prompt that is up asks for the rate of the currency it opened for: a choice reached
         // past it (a screen reader reaches the menu) waits for its answer.
         connect(item, &QAction::triggered, this, [this, currency] {
-            m_prompts.afterBoxes(*this, [this, currency] { chooseCurrency(currency); });
+            m_prompts.afterBoxes(*this, [this, currency] {
+                // Closed meanwhile (the user went to another window): nothing is asked over it.
+                if (isVisible())
+                    chooseCurrency(currency);
+            });
         });
         mnuCur.push_back(item);
     }
@@ -211,7 +215,7 @@ void Form3::loadRateOf(const Currency& currency) {
     }
     Command1->setAccessibleDescription(RateQuestionDescription(currency));
 
-    // A rate set this session holds until the program ends, even where its file could not keep it.
+    // A rate set this session that its file could not keep holds until the program ends.
     if (const auto used = m_ratesInUse.find(currency.code); used != m_ratesInUse.end()) {
         Rate = used->second.rate;
         m_hasRate = true;
@@ -283,25 +287,33 @@ void Form3::UseNewRate(float rate, const std::optional<RateOrigin>& fetched) {
     m_hasRate = true;
     // The rate is in force before it is on disk: a box about the file must find it shown.
     showRate();
+    // Worked out before any box about the file opens: the window may take another rate meanwhile.
+    std::optional<RateOrigin> origin = fetched;
+    // Only a user who has fetched a rate is told where a typed one came from.
+    if (isDollar() && !fetched && m_keepsOrigin)
+        origin = RateOrigin{RateOrigin::Kind::ByHand, QDate::currentDate(), rate};
+    const std::string code(m_currency.code);
+    bool saved = false;
     if (isDollar()) {
-        SaveRate(m_prompts, *this, RatePath, Rate);
+        saved = SaveRate(m_prompts, *this, RatePath, rate);
         showRate();
-        // Only a user who has fetched a rate is told where a typed one came from.
-        std::optional<RateOrigin> origin = fetched;
-        if (!fetched && m_keepsOrigin)
-            origin = RateOrigin{RateOrigin::Kind::ByHand, QDate::currentDate(), Rate};
         if (origin)
             noteOrigin(*origin);
-        m_ratesInUse.insert_or_assign(std::string(m_currency.code), RateInUse{Rate, origin});
-        return;
+    } else {
+        saved = WriteCurrencyRate(
+            m_currencyRatesPath, code,
+            {rate, origin ? origin->bank() : std::nullopt, origin ? origin->day : QDate()});
+        if (!saved)
+            ReportNotSaved(m_prompts, *this, m_currencyRatesPath);
+        showRate();
+        showOrigin(origin);
     }
-    const CurrencyRate kept =
-        fetched ? CurrencyRate{Rate, fetched->bank(), fetched->day} : CurrencyRate{Rate, {}, {}};
-    if (!WriteCurrencyRate(m_currencyRatesPath, m_currency.code, kept))
-        ReportNotSaved(m_prompts, *this, m_currencyRatesPath);
-    showRate();
-    showOrigin(fetched);
-    m_ratesInUse.insert_or_assign(std::string(m_currency.code), RateInUse{Rate, fetched});
+    // A rate its file could not keep holds until the program ends, whatever currency is chosen
+    // meanwhile; one it kept is read from the file again, which another copy may have changed.
+    if (saved)
+        m_ratesInUse.erase(code);
+    else
+        m_ratesInUse.insert_or_assign(code, RateInUse{rate, origin});
 }
 
 void Form3::showRate() {

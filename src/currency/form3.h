@@ -87,8 +87,8 @@ private:
     // Only another currency can be without a rate: the user cancelled the question for its first.
     bool m_hasRate = true;
     Currency m_currency = UsDollar();
-    // The rates set this session, by currency, with the origin shown: they hold until the program
-    // ends, whether or not their files could keep them.
+    // The rates set this session that their files could not keep, by currency, with the origin
+    // shown: they hold until the program ends.
     struct RateInUse {
         float rate;
         std::optional<RateOrigin> origin;

@@ -68,9 +68,11 @@ std::optional<float> AskNewRate(Prompts& prompts, QWidget& window) {
     }
 }
 
-void SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate) {
-    if (!WriteRateFile(ratePath, rate))
-        ReportNotSaved(prompts, window, ratePath);
+bool SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate) {
+    if (WriteRateFile(ratePath, rate))
+        return true;
+    ReportNotSaved(prompts, window, ratePath);
+    return false;
 }
 
 void ReportNotSaved(Prompts& prompts, QWidget& window, const std::string& path) {

@@ -26,7 +26,7 @@ float LoadRate(Prompts& prompts, QWidget& window, const RateFiles& files);
 std::optional<float> AskNewRate(Prompts& prompts, QWidget& window);
 
 // Writes rate to CC.ini at ratePath. A rate that could not be written is still the one in use: a
-// box says it holds only for the session.
-void SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate);
+// box says it holds only for the session, and the result is false.
+bool SaveRate(Prompts& prompts, QWidget& window, const std::string& ratePath, float rate);
 // The box that says a rate could not be written to the file at path and holds for the session.
 void ReportNotSaved(Prompts& prompts, QWidget& window, const std::string& path);

@@ -32,6 +32,10 @@ Loaded load(const std::string& path) {
         kept = ReadKeptRates(start.bytes, QDate::currentDate());
     if (kept)
         return {std::move(*kept), true};
+    // Days to come: kept under a clock that was ahead, or read under one that is behind. Neither
+    // taken nor replaced, so that a clock set right finds them again.
+    if (start.whole && ReadKeptRates(start.bytes, QDate(9999, 12, 31)))
+        return {{}, false};
     // Kept as it was for whoever wants to see what went wrong, and out of the way of the next
     // file, which is built anew.
     std::rename(path.c_str(), (path + ".bad").c_str());

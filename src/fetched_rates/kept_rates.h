@@ -27,7 +27,8 @@ std::string KeptRatesPath(const std::string& folder, RateBank bank);
 // What is kept of bank's rates in folder: nothing when there is no file, or it is not believed or
 // cannot be read. A file that is not one the program writes (damaged, foreign, larger than
 // kLargestKeptRates) is set aside beside it, its name ending ".bad" (in the place of any older
-// one), and nothing of it is taken.
+// one), and nothing of it is taken. A file the program wrote that holds days after today (the clock
+// was ahead then, or is behind now) is neither taken nor replaced.
 KeptRates LoadKeptRates(const std::string& folder, RateBank bank);
 
 // Adds a bank's answer for the currency of code to kept, the rates the session holds, with what

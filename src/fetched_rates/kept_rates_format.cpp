@@ -179,23 +179,35 @@ void Keep(KeptRates& kept, std::string_view code, const SpanRates& answered) {
 void Join(KeptRates& kept, const KeptRates& other) {
     for (const auto& [code, theirs] : other) {
         std::vector<SpanRates>& mine = kept[code];
+        // Within their spans their rates stand, and no others: they answered for those days.
+        RateSeries rates;
+        auto span = theirs.begin();
+        for (const SpanRates& each : mine)
+            for (const ReferenceRate& rate : each.series) {
+                while (span != theirs.end() && span->to < rate.day)
+                    ++span;
+                if (span == theirs.end() || rate.day < span->from)
+                    rates.push_back(rate);
+            }
+        for (const SpanRates& each : theirs)
+            rates.insert(rates.end(), each.series.begin(), each.series.end());
+        std::ranges::sort(rates, {}, &ReferenceRate::day);
+
         std::vector<SpanRates> both;
         both.reserve(mine.size() + theirs.size());
         std::ranges::merge(mine, theirs, std::back_inserter(both), {}, &SpanRates::from,
                            &SpanRates::from);
         std::vector<SpanRates> joined;
-        for (SpanRates& span : both) {
-            if (joined.empty() || span.from > joined.back().to.addDays(1)) {
-                joined.push_back(std::move(span));
-                continue;
-            }
-            SpanRates& last = joined.back();
-            RateSeries rates;
-            std::ranges::set_union(last.series, span.series, std::back_inserter(rates), {},
-                                   &ReferenceRate::day, &ReferenceRate::day);
-            last.series = std::move(rates);
-            last.to = std::max(last.to, span.to);
+        for (const SpanRates& each : both) {
+            if (joined.empty() || each.from > joined.back().to.addDays(1))
+                joined.push_back({each.from, each.to, {}});
+            else
+                joined.back().to = std::max(joined.back().to, each.to);
         }
+        auto rate = rates.begin();
+        for (SpanRates& each : joined)
+            for (; rate != rates.end() && rate->day <= each.to; ++rate)
+                each.series.push_back(*rate);
         mine = std::move(joined);
     }
 }

@@ -43,8 +43,9 @@ std::optional<KeptRates> ReadKeptRates(std::string_view bytes, QDate today);
 // the place of any kept, and its span joins those it touches or overlaps.
 void Keep(KeptRates& kept, std::string_view code, const SpanRates& answered);
 
-// Adds what other keeps to kept, each currency's spans joined where they touch or overlap; on a
-// day both give, kept's rate stands. Linear in the spans of both, however many there are.
+// Adds what other keeps to kept, each currency's spans joined where they touch or overlap; within
+// other's spans, other's rates stand and no others, as an answer's do in Keep(). Linear in the
+// spans and rates of both, however many there are.
 void Join(KeptRates& kept, const KeptRates& other);
 
 // The rates of the currency of code kept from day from on, up to day to at most, as far as the days

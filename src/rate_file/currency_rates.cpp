@@ -47,7 +47,8 @@ QString lineOf(const std::string& code, const CurrencyRate& kept) {
 }
 
 // Nothing when a file is there and is not believed or cannot be read: its lines are unknown, and
-// replacing it would lose them.
+// replacing it would lose them. (A file read in part, or with lines the reader leaves out, is
+// rewritten with the lines it took.)
 std::optional<CurrencyRates> readBelieved(const std::string& path, QDate today) {
     const native_file::FileStart start = native_file::ReadStart(path, kLongestFile);
     if (start.state == native_file::FileStart::State::Missing)

@@ -46,6 +46,7 @@ private slots:
     void asksForTheFirstRateOfACurrency();
     void aChoiceReachedPastAPromptWaitsForItsAnswer();
     void aRateThatCouldNotBeSavedHoldsAcrossCurrencies();
+    void aRateSavedIsReadAgainAfterAnotherCurrency();
     void saysTheBankPublishesNoRateOfTheCurrency();
 
 private:
@@ -457,6 +458,17 @@ void Form3Test::aRateThatCouldNotBeSavedHoldsAcrossCurrencies() {
     QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 \u20ACEUR = 4.1 \u20AANis"));
     QCOMPARE(m_prompts->questions.size(), 1);
     m_prompts->messages.clear();
+}
+
+// A rate its file kept is read from it again: another copy of the program may have changed it.
+void Form3Test::aRateSavedIsReadAgainAfterAnotherCurrency() {
+    open("4.21|");
+    m_prompts->queueAnswer(QStringLiteral("4.1"));
+    chooseCurrency("EUR");
+    chooseCurrency("USD");
+    writeFile(besideRate("rates.txt"), "EUR 4.2 typed\n");
+    chooseCurrency("EUR");
+    QCOMPARE(shown("Label1"), QStringLiteral("Current currency: 1 \u20ACEUR = 4.2 \u20AANis"));
 }
 
 // The European Central Bank is not asked for a rate it does not publish, and the rate stays.

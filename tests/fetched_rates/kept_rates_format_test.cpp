@@ -52,6 +52,9 @@ TEST(KeptRatesFormat, ReadsBackWhatItWrites) {
                                      "span ZAR 2026-12-04 2026-12-07\nrate ZAR 2026-12-04 0.015\n"
                                      "rate ZAR 2026-12-07 8\n";
     EXPECT_EQ(keptBytes(ReadKeptRates(ends, kToday)), ends);
+    // A span may end today: the bank answered for it.
+    const std::string today = kHead + "span USD 2026-12-14 2026-12-14\n";
+    EXPECT_EQ(keptBytes(ReadKeptRates(today, kToday)), today);
 }
 
 TEST(KeptRatesFormat, RefusesAnyOtherText) {
@@ -141,22 +144,23 @@ TEST(KeptRatesFormat, AnAnswerJoinsWhatIsKept) {
 }
 
 TEST(KeptRatesFormat, WhatAnotherCopyKeptJoinsWhatThisOneKeeps) {
-    // The file holds the euro, and a dollar's span touching the first of this copy's.
+    // The file, read again as it is written, is newer than what this copy read when it opened:
+    // within its spans its rates stand, and no others. It holds the euro's two days with one
+    // rate, and a dollar's span that starts earlier than this copy's first and overlaps it.
     KeptRates mine = sample();
     const KeptRates file = {
         {"EUR", {{day(12, 1), day(12, 2), {{4.2f, day(12, 1)}}}}},
-        {"USD", {{day(10, 28), day(11, 1), {{3.72f, day(10, 28)}}}}},
+        {"USD", {{day(10, 28), day(11, 2), {{3.72f, day(10, 28)}, {3.6f, day(11, 2)}}}}},
         {"GBP", {{day(12, 3), day(12, 3), {{4.8f, day(12, 3)}}}}},
     };
     Join(mine, file);
     EXPECT_EQ(KeptRatesBytes(mine), kHead + "span EUR 2026-12-01 2026-12-02\n"
-                                            "rate EUR 2026-12-01 4.1\n"
-                                            "rate EUR 2026-12-02 4.125\n"
+                                            "rate EUR 2026-12-01 4.2\n"
                                             "span GBP 2026-12-03 2026-12-03\n"
                                             "rate GBP 2026-12-03 4.8\n"
                                             "span USD 2026-10-28 2026-11-03\n"
                                             "rate USD 2026-10-28 3.72\n"
-                                            "rate USD 2026-11-02 3.7\n"
+                                            "rate USD 2026-11-02 3.6\n"
                                             "span USD 2026-12-04 2026-12-07\n"
                                             "rate USD 2026-12-04 3.69\n"
                                             "rate USD 2026-12-07 3.6720002\n");

@@ -130,6 +130,23 @@ TEST(KeptRates, AFileNotTheProgramsIsSetAsideAndRebuilt) {
     }
 }
 
+// Kept under a clock that was ahead, or read under one that is behind: not used, not replaced and
+// not set aside, so that the days are found again once they have come.
+TEST(KeptRates, AFileOfDaysToComeIsLeftAsItIs) {
+    const Folder cache;
+    const std::string path = cache / "boi-rates.txt";
+    const QDate tomorrow = QDate::currentDate().addDays(1);
+    KeptRates ahead;
+    Keep(ahead, "USD", {tomorrow, tomorrow, {{3.7f, tomorrow}}});
+    writeFile(path, KeptRatesBytes(ahead));
+    EXPECT_EQ(KeptRatesBytes(LoadKeptRates(cache.path(), RateBank::BankOfIsrael)), kHead);
+    KeptRates session;
+    KeepFetched(cache.path(), RateBank::BankOfIsrael, "USD", week(0, 3.7f), session);
+    EXPECT_EQ(KeptRatesBytes(session), weekBytes(0, 3.7f));
+    EXPECT_EQ(readFile(path), KeptRatesBytes(ahead));
+    EXPECT_EQ(readFile(path + ".bad"), "missing");
+}
+
 TEST(KeptRates, AnotherUsersFileOrLinkIsLeftAlone) {
     const passwd* nobody = ::getpwnam("nobody");
     if (nobody == nullptr || ::geteuid() != 0)
