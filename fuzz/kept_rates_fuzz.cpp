@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -22,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Keep(*kept, "USD", {monday, monday.addDays(6), {{3.7f, monday.addDays(2)}}});
     const std::optional<KeptRates> joined = ReadKeptRates(KeptRatesBytes(*kept), today);
     fuzz::Require(joined.has_value(), "rates kept with an answer joined read back");
-    const std::optional<SpanRates> week = KeptFrom(*joined, "USD", monday, monday.addDays(6));
-    fuzz::Require(week && week->to == monday.addDays(6) && week->series.size() == 1 &&
-                      week->series[0].rate == 3.7f,
+    const std::vector<SpanRates> week = KeptWithin(*joined, "USD", monday, monday.addDays(6));
+    fuzz::Require(week.size() == 1 && week[0].from == monday && week[0].to == monday.addDays(6) &&
+                      week[0].series.size() == 1 && week[0].series[0].rate == 3.7f,
                   "the answer's week is kept whole, with its one rate");
     return 0;
 }

@@ -1246,6 +1246,11 @@
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one unit of the currency; %5 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
         <translation>لم يُنشر سعر يوم %2 ‏‫%1‬‏؛ السعر الساري هو سعر ‏‫%3‬‏: ‏‪1‬‏&#xa0;%5 = ‏‪%4‬‏&#xa0;₪.</translation>
     </message>
+    <message>
+        <source>The rate of %1 has not been fetched yet.</source>
+        <extracomment>%1 is the day chosen; neither its rate nor the rate in force on it has been fetched from the bank yet: the fetch is still running, or it failed.</extracomment>
+        <translation>لم يُجلَب سعر ‏‫%1‬‏ بعد.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>

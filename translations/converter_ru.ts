@@ -1234,6 +1234,11 @@
         <extracomment>%1 is the day chosen and %2 its weekday, as &quot;Sunday&quot;; %3 is the last day before it with a rate, %4 that rate in new shekels for one unit of the currency; %5 the currency as a sentence writes it after an amount (&quot;$USD&quot;, &quot;€EUR&quot;).</extracomment>
         <translation>На %1 (%2) курс не публиковался; действует курс на %3: 1&#xa0;%5 = %4&#xa0;₪.</translation>
     </message>
+    <message>
+        <source>The rate of %1 has not been fetched yet.</source>
+        <extracomment>%1 is the day chosen; neither its rate nor the rate in force on it has been fetched from the bank yet: the fetch is still running, or it failed.</extracomment>
+        <translation>Курс на %1 ещё не загружен.</translation>
+    </message>
 </context>
 <context>
     <name>RateHistoryDialog</name>

@@ -35,6 +35,14 @@ std::optional<ReferenceRate> RateInForce(const SpanRates& span, QDate day) {
     return *std::prev(after);
 }
 
+std::optional<ReferenceRate> RateInForce(const std::vector<SpanRates>& spans, QDate day) {
+    const auto holding = std::ranges::find_if(
+        spans, [&](const SpanRates& span) { return span.from <= day && day <= span.to; });
+    if (holding == spans.end())
+        return std::nullopt;
+    return RateInForce(*holding, day);
+}
+
 float AsTypedRate(double shekelsPerUnit) {
     return numeric::TextToSingle(numeric::SingleText(static_cast<float>(shekelsPerUnit)));
 }

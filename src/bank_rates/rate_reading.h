@@ -82,6 +82,9 @@ struct SpanRates {
 // holiday) the last one published before it, whose day says which. Nothing for a day after the
 // span asked for, nor when the span has no rate on or before day.
 std::optional<ReferenceRate> RateInForce(const SpanRates& span, QDate day);
+// The rate in force on day among spans in ascending order of day, none touching another: that of
+// the span holding day alone, as what was published between two spans is not known.
+std::optional<ReferenceRate> RateInForce(const std::vector<SpanRates>& spans, QDate day);
 
 // shekelsPerUnit rounded as the rate the user would get by typing its shown text into Change.
 float AsTypedRate(double shekelsPerUnit);

@@ -94,8 +94,9 @@ RateChart::RateChart(QWidget* parent) : QWidget(parent) {
     describe();
 }
 
-void RateChart::setSeries(std::vector<ReferenceRate> series) {
+void RateChart::setSeries(RateSeries series, std::vector<QDate> partsFrom) {
     m_series = std::move(series);
+    m_partsFrom = std::move(partsFrom);
     m_hovered = -1;
     m_selected = m_series.empty() ? -1 : int(m_series.size()) - 1;
     describe();
@@ -363,14 +364,18 @@ void RateChart::drawRateInUse(QPainter& painter, const Scale& s) const {
     painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
 }
 
-// The rates joined, the selected day's rule down to its date and a ring round its rate, a ring
-// round the day under the pointer, and a dot on each marked day.
+// The rates joined within each part, a day alone in its part as a point, the selected day's rule
+// down to its date and a ring round its rate, a ring round the day under the pointer, and a dot on
+// each marked day.
 void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     const Crisp crisp{painter.device()->devicePixelRatioF()};
     const QColor lineColour = palette().color(QPalette::Highlight);
+    const auto startsAPart = [&](std::size_t i) {
+        return i == 0 || std::ranges::find(m_partsFrom, m_series[i].day) != m_partsFrom.end();
+    };
     QPainterPath path;
     for (std::size_t i = 0; i < m_series.size(); ++i) {
-        if (i == 0)
+        if (startsAPart(i))
             path.moveTo(s.at(m_series[i]));
         else
             path.lineTo(s.at(m_series[i]));
@@ -378,6 +383,12 @@ void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     painter.setPen(QPen(lineColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
+    // A round cap on a line of no length draws nothing on some paint engines.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lineColour);
+    for (std::size_t i = 0; i < m_series.size(); ++i)
+        if (startsAPart(i) && (i + 1 == m_series.size() || startsAPart(i + 1)))
+            painter.drawEllipse(s.at(m_series[i]), 1.5, 1.5);
 
     const QFontMetricsF metrics(font());
     const double ring = ringRadius(metrics);

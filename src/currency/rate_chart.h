@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 QT_BEGIN_NAMESPACE
 class QPainter;
 QT_END_NAMESPACE
@@ -30,9 +32,12 @@ class RateChart : public QWidget {
 public:
     explicit RateChart(QWidget* parent = nullptr);
 
-    // Days ascending, each once. Selects the latest day.
-    void setSeries(RateSeries series);
+    // Days ascending, each once. Selects the latest day. Each day of partsFrom, one of series,
+    // starts a part of the line of its own: the days before it, back to the day drawn before it,
+    // are not known, and no line crosses them.
+    void setSeries(RateSeries series, std::vector<QDate> partsFrom = {});
     const RateSeries& series() const { return m_series; }
+    const std::vector<QDate>& partsFrom() const { return m_partsFrom; }
     // Drawn as a level line; 0 draws none.
     void setRateInUse(float rate);
 
@@ -75,6 +80,7 @@ private:
     void describe();
 
     RateSeries m_series;
+    std::vector<QDate> m_partsFrom;
     float m_rateInUse = 0.0f;
     int m_selected = -1;
     int m_hovered = -1;

@@ -160,8 +160,8 @@ void RateHistoryDialog::done(int result) {
     QDialog::done(result);
 }
 
-// What is kept of the span holding day is drawn at once, and the days after it are fetched; until
-// they come no rate is offered for them.
+// What is kept of the span holding day is drawn at once, and the days from the first not kept on
+// are fetched; until they come no rate is offered for them.
 void RateHistoryDialog::fetchFor(QDate day) {
     const auto [from, to] = spanHolding(day, m_today);
     m_asked = {from.addDays(-kLeadDays), to, {}};
@@ -170,20 +170,26 @@ void RateHistoryDialog::fetchFor(QDate day) {
     Command2->setEnabled(false);
     Label3->clear();
     m_fetch->cancel();
-    const std::optional<SpanRates> kept = KeptFrom(m_kept, m_currency.code, m_asked.from, to);
+    std::vector<SpanRates> kept = KeptWithin(m_kept, m_currency.code, m_asked.from, to);
+    const bool drawn =
+        std::ranges::any_of(kept, [](const SpanRates& span) { return !span.series.empty(); });
     m_fetchedFrom = m_asked.from;
-    if (kept) {
-        draw(*kept);
-        if (day <= kept->to)
-            showDay(day);
-        if (kept->to == to && to < m_today.addDays(-kUnsettledDays))
-            return setStatus(QString(), false);
-        m_fetchedFrom =
-            std::max(m_asked.from, std::min(kept->to.addDays(1), to.addDays(-kUnsettledDays)));
+    if (drawn) {
+        if (kept.front().from == m_asked.from) {
+            if (kept.front().to == to && to < m_today.addDays(-kUnsettledDays)) {
+                draw(std::move(kept));
+                showDay(day);
+                return setStatus(QString(), false);
+            }
+            m_fetchedFrom = std::max(
+                m_asked.from, std::min(kept.front().to.addDays(1), to.addDays(-kUnsettledDays)));
+        }
+        draw(std::move(kept));
+        showDay(day);
     }
     m_fetch->fetchSpan(m_bank, m_fetchedFrom, m_asked.to, m_currency);
-    if (kept)
-        setStatus(FetchingFromText(m_fetchedFrom), false);
+    if (drawn)
+        setStatus(FetchingFromText(std::max(m_fetchedFrom, m_firstOffered)), false);
     else
         setStatus(to == m_today ? FetchingRecentText(kRecentDays) : FetchingUpToText(to), false);
 }
@@ -205,35 +211,50 @@ void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
     setStatus(QString(), false);
     const SpanRates answered{m_fetchedFrom, m_asked.to, series};
     if (m_keptFolder.empty()) {
-        draw(answered);
+        draw({answered});
     } else {
         KeepFetched(m_keptFolder, m_bank, m_currency.code, answered, m_kept);
-        draw(KeptFrom(m_kept, m_currency.code, m_asked.from, m_asked.to).value_or(answered));
+        draw(KeptWithin(m_kept, m_currency.code, m_asked.from, m_asked.to));
     }
     // A text refused since stands, with no rate offered.
     if (!Date1->refused())
         showDay(m_fetchedFor);
 }
 
-// rates take the chart's place: those of the span asked for, or the first of its days, kept.
-void RateHistoryDialog::draw(const SpanRates& rates) {
-    m_rates = rates;
+// What is known of the span asked for takes the chart's place: the rates the bank answered with,
+// or those kept, in spans apart from one another.
+void RateHistoryDialog::draw(std::vector<SpanRates> known) {
+    m_drawnFrom = m_asked.from;
+    m_drawnTo = m_asked.to;
+    m_known = std::move(known);
+    m_firstOffered = m_asked.from.addDays(kLeadDays);
     // Of the European Central Bank's file, a day before its first rate has none known.
-    m_firstOffered = std::max(m_asked.from.addDays(kLeadDays), rates.series.front().day);
-    const RateSeries drawn =
-        Within({rates.series, {}}, m_firstOffered, m_rates.to).series.value_or(RateSeries{});
-    Chart1->setSeries(drawn);
+    if (!m_known.empty() && m_known.front().from == m_drawnFrom && !m_known.front().series.empty())
+        m_firstOffered = std::max(m_firstOffered, m_known.front().series.front().day);
+    RateSeries drawn;
+    std::vector<QDate> partsFrom;
+    for (const SpanRates& span : m_known)
+        for (const ReferenceRate& rate : span.series) {
+            if (rate.day < m_firstOffered)
+                continue;
+            if (!drawn.empty() && &rate == &span.series.front())
+                partsFrom.push_back(rate.day);
+            drawn.push_back(rate);
+        }
+    Chart1->setSeries(std::move(drawn), std::move(partsFrom));
     Date1->setRange(firstDay(), m_today);
     Date1->setEnabled(true);
 }
 
 void RateHistoryDialog::fetchFailed(const QString& problem) {
-    setStatus(askedIsDrawn() ? NotFetchedText(m_fetchedFrom, problem) : problem, true);
+    setStatus(askedIsDrawn() ? NotFetchedText(std::max(m_fetchedFrom, m_firstOffered), problem)
+                             : problem,
+              true);
 }
 
 // Whether the span asked for last is the one drawn: what is fetched is the days after those kept.
 bool RateHistoryDialog::askedIsDrawn() const {
-    return m_rates.from.isValid() && m_rates.from == m_asked.from;
+    return m_drawnFrom.isValid() && m_drawnFrom == m_asked.from;
 }
 
 void RateHistoryDialog::Command1_Click() {
@@ -283,7 +304,7 @@ void RateHistoryDialog::refuse(const QString& why) {
 }
 
 void RateHistoryDialog::chooseDay(QDate day) {
-    if (!m_rates.from.isValid() || day < m_firstOffered || day > m_rates.to)
+    if (!m_drawnFrom.isValid() || day < m_firstOffered || day > m_drawnTo)
         return fetchFor(day);
     if (askedIsDrawn()) {
         // The newest days of those drawn still come, and the day chosen is the one they show.
@@ -297,10 +318,15 @@ void RateHistoryDialog::chooseDay(QDate day) {
 }
 
 void RateHistoryDialog::showDay(QDate day) {
-    m_chosen = RateInForce(m_rates, day);
+    m_chosen = RateInForce(m_known, day);
     Command2->setEnabled(m_chosen.has_value());
     if (!m_chosen) {
-        Label3->setText(NoRateBeforeText(day));
+        Chart1->select(-1);
+        // Known from the first day asked for on, the day has no rate before it; else the rate in
+        // force on it was published in days not known yet.
+        const bool answered =
+            !m_known.empty() && m_known.front().from == m_drawnFrom && day <= m_known.front().to;
+        Label3->setText(answered ? NoRateBeforeText(day) : NotFetchedYetText(day));
         return;
     }
     const RateSeries& drawn = Chart1->series();

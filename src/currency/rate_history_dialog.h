@@ -5,10 +5,11 @@
 // from a calendar; a day without a rate gives the rate in force on it, the last published before
 // it. The Bank of Israel's rates reach back to 2000: a day outside the span drawn, before or after
 // it, brings the 90 days that hold it, and until they come no rate is offered. The rates fetched
-// are kept (fetched_rates/kept_rates.h): what is kept of a span is drawn at once, and only the days
-// after it are fetched, with the last week always, which the bank may still publish or correct; a
-// past span kept whole is not asked for at all. A typed text that is
-// not a day the bank can have a rate of is refused, and said so, as it stands. While a fetch runs
+// are kept (fetched_rates/kept_rates.h): what is kept of a span is drawn at once, the days between
+// rates kept apart left undrawn, and the days from the first not kept on are fetched, with the last
+// week always, which the bank may still publish or correct; a past span kept whole is not asked
+// for at all. A typed text that is not a day the bank can have a rate of is refused, and said so,
+// as it stands. While a fetch runs
 // the dialog stays usable, and choosing another day ends it; a failure is said in the dialog, with
 // Retry, and changes nothing. Closing the dialog ends any fetch.
 
@@ -20,6 +21,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QLabel;
@@ -59,7 +61,7 @@ private:
     void connectSignals();
     void fetchFor(QDate day);
     void fetched(RateBank bank, const RateSeries& series);
-    void draw(const SpanRates& rates);
+    void draw(std::vector<SpanRates> known);
     void fetchFailed(const QString& problem);
     bool askedIsDrawn() const;
     void setStatus(const QString& text, bool failed);
@@ -76,9 +78,11 @@ private:
     // Where the rates are kept, empty when they are not, and what is kept there.
     std::string m_keptFolder;
     KeptRates m_kept;
-    // The span drawn, as asked for, and the first day of it offered: the days before it are asked
-    // for only for the rate in force on the first days.
-    SpanRates m_rates;
+    // The span drawn, as asked for, what is known of it, and the first day of it offered: the days
+    // before it are asked for only for the rate in force on the first days.
+    QDate m_drawnFrom;
+    QDate m_drawnTo;
+    std::vector<SpanRates> m_known;
     QDate m_firstOffered;
     // The span being fetched, and the day chosen that brought it, to be shown when it comes; the
     // first day asked for, after those kept.

@@ -108,6 +108,13 @@ QString NoRateBeforeText(QDate day) {
         .arg(ShortDateText(day));
 }
 
+QString NotFetchedYetText(QDate day) {
+    //: %1 is the day chosen; neither its rate nor the rate in force on it has been fetched from
+    //: the bank yet: the fetch is still running, or it failed.
+    return QCoreApplication::translate("RateHistory", "The rate of %1 has not been fetched yet.")
+        .arg(ShortDateText(day));
+}
+
 QString NotADayText(QDate example) {
     //: Said when the text typed in the Day field is not a whole day of the calendar (2026-02-30,
     //: or a day half typed); %1 is a day written as the field takes it.

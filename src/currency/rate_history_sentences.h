@@ -41,6 +41,8 @@ QString ChosenRateText(const ReferenceRate& point, const Currency& currency = Us
 QString NoRateText(QDate day, const ReferenceRate& inForce, const Currency& currency = UsDollar());
 // A day before every rate known.
 QString NoRateBeforeText(QDate day);
+// A day whose rate in force, its own or one before it, has not been fetched.
+QString NotFetchedYetText(QDate day);
 
 // A day typed that is refused as it stands: text that is no whole day of the calendar (a day
 // written as example is), a day still to come, a day before the first one a rate is kept of.

@@ -212,20 +212,20 @@ void Join(KeptRates& kept, const KeptRates& other) {
     }
 }
 
-std::optional<SpanRates> KeptFrom(const KeptRates& kept, std::string_view code, QDate from,
+std::vector<SpanRates> KeptWithin(const KeptRates& kept, std::string_view code, QDate from,
                                   QDate to) {
+    std::vector<SpanRates> within;
     const auto found = kept.find(code);
     if (found == kept.end())
-        return std::nullopt;
-    const auto holding = std::ranges::find_if(
-        found->second, [&](const SpanRates& span) { return span.from <= from && from <= span.to; });
-    if (holding == found->second.end())
-        return std::nullopt;
-    SpanRates span{from, std::min(to, holding->to), {}};
-    std::ranges::copy_if(
-        holding->series, std::back_inserter(span.series),
-        [&](const ReferenceRate& rate) { return rate.day >= span.from && rate.day <= span.to; });
-    if (span.series.empty())
-        return std::nullopt;
-    return span;
+        return within;
+    for (const SpanRates& span : found->second) {
+        if (span.to < from || span.from > to)
+            continue;
+        SpanRates cut{std::max(from, span.from), std::min(to, span.to), {}};
+        std::ranges::copy_if(
+            span.series, std::back_inserter(cut.series),
+            [&](const ReferenceRate& rate) { return rate.day >= cut.from && rate.day <= cut.to; });
+        within.push_back(std::move(cut));
+    }
+    return within;
 }

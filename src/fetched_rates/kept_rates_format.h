@@ -48,7 +48,7 @@ void Keep(KeptRates& kept, std::string_view code, const SpanRates& answered);
 // spans and rates of both, however many there are.
 void Join(KeptRates& kept, const KeptRates& other);
 
-// The rates of the currency of code kept from day from on, up to day to at most, as far as the days
-// kept reach without a break. Nothing when from itself is not kept, or no rate is.
-std::optional<SpanRates> KeptFrom(const KeptRates& kept, std::string_view code, QDate from,
+// What is kept of the currency of code from day from to day to: the spans that reach into those
+// days, each cut to them, with its rates there. A span without a rate stays: its days had none.
+std::vector<SpanRates> KeptWithin(const KeptRates& kept, std::string_view code, QDate from,
                                   QDate to);

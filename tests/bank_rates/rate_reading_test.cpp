@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,37 @@ TEST(RateInForce, IsTheLastRatePublishedOnOrBeforeTheDayWithinTheSpanAskedFor) {
         EXPECT_EQ(inForce->rate, std::ranges::find_if(kSeries, same)->rate);
     }
     EXPECT_FALSE(RateInForce({kToday.addDays(-100), kToday, {}}, kToday).has_value());
+}
+
+TEST(RateInForce, AmongSpansApartIsThatOfTheSpanHoldingTheDay) {
+    // Rates kept of 1 to 4 December and of Monday 7 December alone: the weekend is not known.
+    const std::vector<SpanRates> spans = {
+        {{2026, 12, 1}, {2026, 12, 4}, {kSeries[0], kSeries[1]}},
+        {{2026, 12, 7}, {2026, 12, 8}, {kSeries[2]}},
+    };
+    const struct {
+        const char* name;
+        QDate day;
+        std::optional<QDate> published;
+    } rows[] = {
+        {"a day of the first span", {2026, 12, 4}, QDate(2026, 12, 4)},
+        {"a day between the spans", {2026, 12, 5}, std::nullopt},
+        {"a day without a rate in the second span", {2026, 12, 8}, QDate(2026, 12, 7)},
+        {"a day after both", {2026, 12, 9}, std::nullopt},
+        {"a day before both", {2026, 11, 30}, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<ReferenceRate> inForce = RateInForce(spans, row.day);
+        ASSERT_EQ(inForce.has_value(), row.published.has_value());
+        if (inForce) {
+            EXPECT_EQ(inForce->day, *row.published);
+        }
+    }
+    // A span starting on a day without a rate does not know the rate in force on it.
+    EXPECT_FALSE(RateInForce(std::vector<SpanRates>{{{2026, 12, 5}, {2026, 12, 7}, {kSeries[2]}}},
+                             QDate(2026, 12, 6))
+                     .has_value());
 }
 
 TEST(LatestOf, TakesTheLastDayUnlessItIsMoreThanTwoWeeksOld) {

@@ -119,6 +119,7 @@ private slots:
     void textsStandClear();
     void coloursFollowThePalette_data();
     void coloursFollowThePalette();
+    void noLineCrossesDaysNotKnown();
 };
 
 void RateChartPaintTest::cleanup() {
@@ -305,6 +306,35 @@ void RateChartPaintTest::coloursFollowThePalette() {
                 found = image.pixelColor(x, y) == text;
         QVERIFY2(found, qPrintable(drawn.text));
     }
+}
+
+// Monday 7 December alone, and the days from Tuesday 8 on, drawn apart from the week before: the
+// line stops where the days not known begin, and a day alone is still seen.
+void RateChartPaintTest::noLineCrossesDaysNotKnown() {
+    RateChart chart;
+    chart.setSeries(twoWeeks(), {QDate(2026, 12, 7), QDate(2026, 12, 8)});
+    chart.resize(chart.sizeHint());
+    const QImage image = painted(chart, 1);
+    const QColor line = chart.palette().color(QPalette::Highlight);
+    const QColor base = chart.palette().color(QPalette::Base);
+    // Whether the pixel at point, or between the days at first and second, is nearer the line's
+    // colour than the ground's.
+    const auto drawnAt = [&](QPointF point) {
+        const QColor pixel = image.pixelColor(point.toPoint());
+        const auto distance = [&](const QColor& colour) {
+            return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                   std::abs(pixel.blue() - colour.blue());
+        };
+        return distance(line) < distance(base);
+    };
+    const auto lineBetween = [&](int first, int second) {
+        return drawnAt((chart.pointAt(first) + chart.pointAt(second)) / 2);
+    };
+    QVERIFY(lineBetween(3, 4));
+    QVERIFY(!lineBetween(4, 5));
+    QVERIFY(!lineBetween(5, 6));
+    QVERIFY(lineBetween(6, 7));
+    QVERIFY(drawnAt(chart.pointAt(5)));
 }
 
 QTEST_MAIN(RateChartPaintTest)

@@ -45,6 +45,7 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
     QTest::addColumn<QString>("fetchingUpTo");
     QTest::addColumn<QString>("fetchingFrom");
     QTest::addColumn<QString>("notFetched");
+    QTest::addColumn<QString>("notFetchedYet");
 
     QTest::newRow("en") << "en"
                         << "2026-12-11: 3.6720"
@@ -54,7 +55,8 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
                         << QStringLiteral("Fetching the rates up to 2026-12-13…")
                         << QStringLiteral("Fetching the rates from 2026-12-13 on…")
                         << QStringLiteral("Shown are the rates kept earlier; those from 2026-12-13 "
-                                          "on may be missing.\nThe failure.");
+                                          "on may be missing.\nThe failure.")
+                        << QStringLiteral("The rate of 2026-12-13 has not been fetched yet.");
     const QString friday = leftToRight(QStringLiteral("11.12.2026"));
     const QString sunday = leftToRight(QStringLiteral("13.12.2026"));
     const QString rate = leftToRight(QStringLiteral("3.6720"));
@@ -67,7 +69,8 @@ void RateHistorySentencesTest::saysTheDayAndItsRate_data() {
                         << hebrew("מביא את השערים עד ") + sunday + hebrew("…")
                         << hebrew("מביא את השערים מ־") + sunday + hebrew(" ואילך…")
                         << hebrew("מוצגים השערים שנשמרו קודם; ייתכן שחסרים השערים מ־") + sunday +
-                               hebrew(" ואילך.\nThe failure.");
+                               hebrew(" ואילך.\nThe failure.")
+                        << hebrew("השער ליום ") + sunday + hebrew(" עדיין לא הובא.");
 }
 
 void RateHistorySentencesTest::saysTheDayAndItsRate() {
@@ -78,6 +81,7 @@ void RateHistorySentencesTest::saysTheDayAndItsRate() {
     QFETCH(QString, fetchingUpTo);
     QFETCH(QString, fetchingFrom);
     QFETCH(QString, notFetched);
+    QFETCH(QString, notFetchedYet);
     installTranslations(QLocale(language));
     QCOMPARE(PointText(kFriday), point);
     QCOMPARE(ChosenRateText(kFriday), chosen);
@@ -85,6 +89,7 @@ void RateHistorySentencesTest::saysTheDayAndItsRate() {
     QCOMPARE(FetchingUpToText(kSunday), fetchingUpTo);
     QCOMPARE(FetchingFromText(kSunday), fetchingFrom);
     QCOMPARE(NotFetchedText(kSunday, QStringLiteral("The failure.")), notFetched);
+    QCOMPARE(NotFetchedYetText(kSunday), notFetchedYet);
 }
 
 void RateHistorySentencesTest::countsTheRates_data() {

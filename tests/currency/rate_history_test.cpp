@@ -103,6 +103,7 @@ private slots:
     void whileFetchingItStaysUsableAndCancelEndsIt();
     void closingTheWindowEndsTheFetch();
     void offlineTheKeptRatesAreDrawn();
+    void offlineRatesKeptApartAreDrawnApart();
     void onlyTheDaysNotKeptAreAskedFor();
     void aKeptPastSpanNeedsNoRequest();
 
@@ -982,6 +983,56 @@ void RateHistoryTest::offlineTheKeptRatesAreDrawn() {
     QCOMPARE(m_server->requests.size(), 0);
 }
 
+void RateHistoryTest::offlineRatesKeptApartAreDrawnApart() {
+    // Weeks fetched once for a day chosen long ago, and the latest rate Today's Rate took.
+    const QDate today = QDate::currentDate();
+    const RateSeries weeks = weekdayRates(today.addDays(-60), today.addDays(-40));
+    keep(today.addDays(-60), today.addDays(-40), weeks);
+    QDate latest = today.addDays(-1);
+    while (latest.dayOfWeek() > 5)
+        latest = latest.addDays(-1);
+    keep(latest, latest, {{3.75f, latest}});
+    open(RateBank::BankOfIsrael, closedPort());
+    openHistory();
+    RateSeries drawn = weeks;
+    drawn.push_back({3.75f, latest});
+    QCOMPARE(chart()->series().size(), drawn.size());
+    QCOMPARE(chart()->series().front().day, drawn.front().day);
+    QCOMPARE(chart()->series().back().day, latest);
+    QCOMPARE(chart()->partsFrom(), std::vector<QDate>{latest});
+    // Nothing kept says which rate is in force today.
+    QVERIFY(!use()->isEnabled());
+    QCOMPARE(label3()->text(),
+             QStringLiteral("The rate of %1 has not been fetched yet.").arg(shownDay(today)));
+    QCOMPARE(
+        label2()->text(),
+        QStringLiteral("Fetching the rates from %1 on\u2026").arg(shownDay(today.addDays(-90))));
+    waitUntilFetched();
+    QVERIFY(label2()->text().startsWith(
+        QStringLiteral("Shown are the rates kept earlier; those from %1 on may be missing.")
+            .arg(shownDay(today.addDays(-90)))));
+
+    // A day between the spans kept has no rate known; a day of each span has its own.
+    const auto expectChosen = [&](QDate day, const QString& said) {
+        // Retry stands between the chart and the Day field.
+        dayText()->setFocus();
+        dayText()->selectAll();
+        QTest::keyClicks(dayText(), shownDay(day));
+        QTest::keyClick(dayText(), Qt::Key_Tab);
+        QCOMPARE(label3()->text(), said);
+        QCOMPARE(use()->isEnabled(), !said.startsWith(QStringLiteral("The rate of")));
+    };
+    expectChosen(today.addDays(-30), QStringLiteral("The rate of %1 has not been fetched yet.")
+                                         .arg(shownDay(today.addDays(-30))));
+    expectChosen(latest,
+                 QStringLiteral("Rate of %1: 1 $USD = 3.7500 \u20AANis").arg(shownDay(latest)));
+    expectChosen(weeks.back().day, QStringLiteral("Rate of %1: 1 $USD = %2 \u20AANis")
+                                       .arg(shownDay(weeks.back().day))
+                                       .arg(double(weeks.back().rate), 0, 'f', 4));
+    QVERIFY(retry()->isVisible());
+    QCOMPARE(m_server->requests.size(), 0);
+}
+
 void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
     const QDate today = QDate::currentDate();
     const QDate keptTo = today.addDays(-20);
@@ -1001,11 +1052,12 @@ void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
     QCOMPARE(chart()->series().front().day, weekdayRates(today.addDays(-90), today).front().day);
     QVERIFY(use()->isEnabled());
     // And kept: the next opening draws them all and asks for the last week alone.
-    const std::optional<SpanRates> kept = KeptFrom(
+    const std::vector<SpanRates> kept = KeptWithin(
         LoadKeptRates(keptFolder(), RateBank::BankOfIsrael), "USD", today.addDays(-110), today);
-    QVERIFY(kept);
-    QCOMPARE(kept->to, today);
-    QCOMPARE(kept->series.back().day, recent.back().day);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept[0].from, today.addDays(-110));
+    QCOMPARE(kept[0].to, today);
+    QCOMPARE(kept[0].series.back().day, recent.back().day);
     QTest::keyClick(m_dialog, Qt::Key_Escape);
     QTRY_VERIFY(m_dialog.isNull());
     m_server->reply.clear();

@@ -243,11 +243,11 @@ void TodaysRateTest::takesTheRateAsChangeDoes() {
     // The rate is kept with the bank's other rates, the bank's answer for its day; the bank is
     // asked again all the same.
     const RateBank bank = european ? RateBank::EuropeanCentralBank : RateBank::BankOfIsrael;
-    const std::optional<SpanRates> kept =
-        KeptFrom(LoadKeptRates(keptFolder(), bank), "USD", bankDay(), bankDay());
-    QVERIFY(kept);
-    QCOMPARE(kept->series.size(), std::size_t(1));
-    QCOMPARE(kept->series[0].rate, rate.toFloat());
+    const std::vector<SpanRates> kept =
+        KeptWithin(LoadKeptRates(keptFolder(), bank), "USD", bankDay(), bankDay());
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(kept[0].series.size(), std::size_t(1));
+    QCOMPARE(kept[0].series[0].rate, rate.toFloat());
     fetch();
     waitUntilFetched();
     QCOMPARE(m_server->requests.size(), 2);

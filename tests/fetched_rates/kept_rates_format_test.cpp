@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -177,35 +178,44 @@ TEST(KeptRatesFormat, WhatAnotherCopyKeptJoinsWhatThisOneKeeps) {
     EXPECT_EQ(KeptRatesBytes(again), KeptRatesBytes(many));
 }
 
-TEST(KeptRatesFormat, ASpanIsDrawnAsFarAsTheDaysKeptGo) {
+TEST(KeptRatesFormat, GivesWhatIsKeptOfTheDaysAsked) {
     const struct {
         const char* name;
         std::string code;
         QDate from;
         QDate to;
-        std::optional<SpanRates> drawn;
+        std::vector<SpanRates> kept;
     } rows[] = {
-        {"whole", "USD", day(12, 4), day(12, 7),
-         SpanRates{day(12, 4), day(12, 7), {{3.69f, day(12, 4)}, {3.6720002f, day(12, 7)}}}},
-        {"up to its last day kept", "USD", day(12, 5), day(12, 20),
-         SpanRates{day(12, 5), day(12, 7), {{3.6720002f, day(12, 7)}}}},
-        {"ending before the last day kept", "USD", day(12, 4), day(12, 6),
-         SpanRates{day(12, 4), day(12, 6), {{3.69f, day(12, 4)}}}},
-        {"from a day not kept", "USD", day(12, 3), day(12, 7), std::nullopt},
-        {"without a rate kept", "USD", day(11, 3), day(11, 3), std::nullopt},
-        {"of a currency without any", "GBP", day(12, 4), day(12, 7), std::nullopt},
+        {"a span whole",
+         "USD",
+         day(12, 4),
+         day(12, 7),
+         {{day(12, 4), day(12, 7), {{3.69f, day(12, 4)}, {3.6720002f, day(12, 7)}}}}},
+        {"both spans, each cut to the days asked",
+         "USD",
+         day(11, 3),
+         day(12, 5),
+         {{day(11, 3), day(11, 3), {}}, {day(12, 4), day(12, 5), {{3.69f, day(12, 4)}}}}},
+        {"from a day not kept",
+         "USD",
+         day(12, 3),
+         day(12, 20),
+         {{day(12, 4), day(12, 7), {{3.69f, day(12, 4)}, {3.6720002f, day(12, 7)}}}}},
+        {"between the spans", "USD", day(11, 4), day(12, 3), {}},
+        {"of a currency without any", "GBP", day(12, 4), day(12, 7), {}},
     };
     for (const auto& row : rows) {
-        const std::optional<SpanRates> drawn = KeptFrom(sample(), row.code, row.from, row.to);
-        ASSERT_EQ(drawn.has_value(), row.drawn.has_value()) << row.name;
-        if (!drawn)
-            continue;
-        EXPECT_EQ(drawn->from, row.drawn->from) << row.name;
-        EXPECT_EQ(drawn->to, row.drawn->to) << row.name;
-        ASSERT_EQ(drawn->series.size(), row.drawn->series.size()) << row.name;
-        for (std::size_t index = 0; index < drawn->series.size(); ++index) {
-            EXPECT_EQ(drawn->series[index].day, row.drawn->series[index].day) << row.name;
-            EXPECT_EQ(drawn->series[index].rate, row.drawn->series[index].rate) << row.name;
+        SCOPED_TRACE(row.name);
+        const std::vector<SpanRates> kept = KeptWithin(sample(), row.code, row.from, row.to);
+        ASSERT_EQ(kept.size(), row.kept.size());
+        for (std::size_t span = 0; span < kept.size(); ++span) {
+            EXPECT_EQ(kept[span].from, row.kept[span].from);
+            EXPECT_EQ(kept[span].to, row.kept[span].to);
+            ASSERT_EQ(kept[span].series.size(), row.kept[span].series.size());
+            for (std::size_t index = 0; index < kept[span].series.size(); ++index) {
+                EXPECT_EQ(kept[span].series[index].day, row.kept[span].series[index].day);
+                EXPECT_EQ(kept[span].series[index].rate, row.kept[span].series[index].rate);
+            }
         }
     }
 }
