@@ -18,7 +18,8 @@ QString originWord(const std::optional<RateBank>& bank) {
     return *bank == RateBank::BankOfIsrael ? QStringLiteral("boi") : QStringLiteral("ecb");
 }
 
-std::optional<CurrencyRate> readLine(const QStringList& fields, QDate today) {
+std::optional<CurrencyRate> readLine(const QStringList& fields, const Currency& currency,
+                                     QDate today) {
     if (fields.size() < 3)
         return std::nullopt;
     const std::optional<float> rate = ReadOriginRate(fields[1]);
@@ -35,6 +36,10 @@ std::optional<CurrencyRate> readLine(const QStringList& fields, QDate today) {
     const std::optional<QDate> day = ReadOriginDay(fields[3], today);
     if (!bank || !day)
         return std::nullopt;
+    // No bank published a rate outside the currency's band: the rate stands, as the user's own.
+    if (*rate < static_cast<float>(currency.lowestRate) ||
+        *rate > static_cast<float>(currency.highestRate))
+        return CurrencyRate{*rate, std::nullopt, {}};
     return CurrencyRate{*rate, bank, *day};
 }
 
@@ -68,7 +73,7 @@ std::optional<CurrencyRates> readBelieved(const std::string& path, QDate today) 
         const std::optional<Currency> currency = CurrencyOf(code);
         if (!currency || currency->code == UsDollar().code || rates.contains(code))
             continue;
-        if (const std::optional<CurrencyRate> kept = readLine(fields, today))
+        if (const std::optional<CurrencyRate> kept = readLine(fields, *currency, today))
             rates.emplace(code, *kept);
     }
     return rates;

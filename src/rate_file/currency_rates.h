@@ -10,9 +10,10 @@
 //
 // A line of any other shape, of a currency the program does not know or of the dollar, of a day
 // that does not exist, is before 2000 or after today, or a rate not written as SingleText writes
-// it, is left out; the others still hold, the first line of a currency standing. The file is
-// read and written as CC.ini is: only a file or link of the user's or root's is believed, and it
-// is replaced whole. Paths are the system's own bytes.
+// it, is left out; the others still hold, the first line of a currency standing. A bank's rate
+// outside the currency's band (currencies/currency_list.h) is no bank's: it is read as typed. The
+// file is read and written as CC.ini is: only a file or link of the user's or root's is believed,
+// and it is replaced whole. Paths are the system's own bytes.
 
 #include "rate_file/rate_bank.h"
 

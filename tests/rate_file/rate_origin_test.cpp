@@ -244,6 +244,9 @@ void RateOriginTest::keepsEachGoodLineOfTheRates_data() {
         "\n"
         "JPY 0.02361 ecb 2026-12-11\n",
         {"EUR 4.0783 boi 2026-12-11", "JPY 0.02361 ecb 2026-12-11"});
+    // No bank published it: the rate is the user's, as if typed.
+    row("a bank's rate outside the band", "EUR 400 boi 2026-12-11\nJPY 0.00001 ecb 2026-12-11\n",
+        {"EUR 400 typed", "JPY 1e-05 typed"});
     row("the first line of a currency stands", "EUR 4.0783 typed\nEUR 3.9 typed\n",
         {"EUR 4.0783 typed"});
     row("nothing", "", {});
@@ -293,7 +296,7 @@ void RateOriginTest::keepsTheOtherCurrenciesRates() {
     // A file that is there and cannot be read is not replaced: its lines would be lost.
     QVERIFY(QFile::setPermissions(QString::fromStdString(rates), QFileDevice::Permissions()));
     if (QFile(QString::fromStdString(rates)).open(QIODevice::ReadOnly))
-        return; // root reads it whatever its permissions
+        QSKIP("root reads a file whatever its permissions");
     QVERIFY(!WriteCurrencyRate(rates, "CHF", {4.1f, std::nullopt, {}}));
     QVERIFY(QFile::setPermissions(QString::fromStdString(rates), QFile::ReadOwner));
     QCOMPARE(read("rates.txt"), QByteArray("EUR 4.0783 boi 2026-12-11\n"
