@@ -49,6 +49,21 @@ std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
     return {from, to};
 }
 
+// Of a settled day, the kRecentDays holding it whose rates, with those of the kLeadDays before
+// them, are all kept in one of spans, the day as near their end as the days kept allow: they need
+// no request. Nothing when no such days are kept.
+std::optional<std::pair<QDate, QDate>> keptSpanHolding(QDate day, QDate today,
+                                                       const std::vector<SpanRates>& spans) {
+    for (const SpanRates& span : spans) {
+        const QDate from = std::max(span.from.addDays(kLeadDays), day.addDays(-kRecentDays));
+        const QDate to = from.addDays(kRecentDays);
+        if (span.from <= day && from <= day && to <= span.to &&
+            to < today.addDays(-kUnsettledDays) && from >= kEarliestDay)
+            return std::pair{from, to};
+    }
+    return std::nullopt;
+}
+
 // Whose rates they are, and what they count.
 QString headingOf(RateBank bank, const Currency& currency) {
     if (bank == RateBank::BankOfIsrael)
@@ -163,7 +178,11 @@ void RateHistoryDialog::done(int result) {
 // What is kept of the span holding day is drawn at once, and the days from the first not kept on
 // are fetched; until they come no rate is offered for them.
 void RateHistoryDialog::fetchFor(QDate day) {
-    const auto [from, to] = spanHolding(day, m_today);
+    const int around = kRecentDays + kLeadDays;
+    const auto [from, to] = keptSpanHolding(day, m_today,
+                                            KeptWithin(m_kept, m_currency.code,
+                                                       day.addDays(-around), day.addDays(around)))
+                                .value_or(spanHolding(day, m_today));
     m_asked = {from.addDays(-kLeadDays), to, {}};
     m_fetchedFor = day;
     m_chosen.reset();

@@ -7,10 +7,10 @@
 // it, brings the 90 days that hold it, and until they come no rate is offered. The rates fetched
 // are kept (fetched_rates/kept_rates.h): what is kept of a span is drawn at once, the days between
 // rates kept apart left undrawn, and the days from the first not kept on are fetched, with the last
-// week always, which the bank may still publish or correct; a past span kept whole is not asked
-// for at all. A typed text that is not a day the bank can have a rate of is refused, and said so,
-// as it stands. While a fetch runs
-// the dialog stays usable, and choosing another day ends it; a failure is said in the dialog, with
+// week always, which the bank may still publish or correct; a past day kept with the days around
+// it brings the span kept that holds it, which is not asked for at all. A typed text that is not a
+// day the bank can have a rate of is refused, and said so, as it stands. While a fetch runs the
+// dialog stays usable, and choosing another day ends it; a failure is said in the dialog, with
 // Retry, and changes nothing. Closing the dialog ends any fetch.
 
 #include "fetched_rates/kept_rates_format.h"

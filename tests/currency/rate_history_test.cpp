@@ -1087,6 +1087,11 @@ void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
     openDrawn(recentRates());
     QCOMPARE(m_server->requests.size(), 1);
 
+    // Not the last day kept: the span shown is the one kept that holds it.
+    typeDay(QStringLiteral("2014-12-31"), Qt::Key_Return);
+    QVERIFY(label2()->isHidden());
+    QCOMPARE(label3()->text(), QStringLiteral("Rate of 2014-12-31: 1 $USD = 3.8890 \u20AANis"));
+    QCOMPARE(chart()->series().size(), std::size_t(3));
     typeDay(QStringLiteral("2015-01-03"), Qt::Key_Return);
     QVERIFY(label2()->isHidden());
     QCOMPARE(chart()->series().size(), std::size_t(3));
