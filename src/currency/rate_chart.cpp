@@ -99,6 +99,7 @@ void RateChart::setSeries(RateSeries series, std::vector<QDate> partsFrom) {
     m_partsFrom = std::move(partsFrom);
     m_hovered = -1;
     m_selected = m_series.empty() ? -1 : int(m_series.size()) - 1;
+    m_unselectedDay = QDate();
     describe();
     update();
 }
@@ -109,11 +110,21 @@ void RateChart::setRateInUse(float rate) {
 }
 
 void RateChart::select(int index) {
-    if (index < -1 || index >= int(m_series.size()) || index == m_selected)
+    if (index < -1 || index >= int(m_series.size()))
+        return;
+    m_unselectedDay = QDate();
+    if (index == m_selected)
         return;
     m_selected = index;
     describe();
     update();
+}
+
+void RateChart::selectDay(QDate day) {
+    const auto point = std::ranges::find(m_series, day, &ReferenceRate::day);
+    select(point == m_series.end() ? -1 : int(point - m_series.begin()));
+    if (m_selected < 0)
+        m_unselectedDay = day;
 }
 
 void RateChart::choose(int index) {
@@ -364,9 +375,9 @@ void RateChart::drawRateInUse(QPainter& painter, const Scale& s) const {
     painter.drawLine(QPointF(s.plot.left(), y), QPointF(s.plot.right(), y));
 }
 
-// The rates joined within each part, a day alone in its part as a point, the selected day's rule
-// down to its date and a ring round its rate, a ring round the day under the pointer, and a dot on
-// each marked day.
+// The rates joined within each part, the selected day's rule down to its date and a ring round its
+// rate, a ring round the day under the pointer, and a dot on each marked day and on each day alone
+// in its part, which a line of no length would not show.
 void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     const Crisp crisp{painter.device()->devicePixelRatioF()};
     const QColor lineColour = palette().color(QPalette::Highlight);
@@ -383,13 +394,6 @@ void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     painter.setPen(QPen(lineColour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
-    // A round cap on a line of no length draws nothing on some paint engines.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(lineColour);
-    for (std::size_t i = 0; i < m_series.size(); ++i)
-        if (startsAPart(i) && (i + 1 == m_series.size() || startsAPart(i + 1)))
-            painter.drawEllipse(s.at(m_series[i]), 1.5, 1.5);
-
     const QFontMetricsF metrics(font());
     const double ring = ringRadius(metrics);
     if (m_selected >= 0) {
@@ -413,6 +417,9 @@ void RateChart::drawLine(QPainter& painter, const Scale& s) const {
     painter.setBrush(lineColour);
     for (const MarkedDay& mark : MarkedDays(m_series))
         painter.drawEllipse(s.at(m_series[mark.index]), dot, dot);
+    for (std::size_t i = 0; i < m_series.size(); ++i)
+        if (startsAPart(i) && (i + 1 == m_series.size() || startsAPart(i + 1)))
+            painter.drawEllipse(s.at(m_series[i]), dot, dot);
 }
 
 int RateChart::nearestTo(const QPoint& position) const {
@@ -433,10 +440,17 @@ int RateChart::nearestTo(const QPoint& position) const {
     return int((nearerBefore ? before : after) - m_series.begin());
 }
 
-// The day a week before index (direction < 0) or after it; where that day has no rate, the one
-// past it, so that a step is never shorter than a week; an end of the series when it is nearer.
-int RateChart::weekFrom(int index, int direction) const {
-    const QDate target = m_series[std::size_t(index)].day.addDays(direction < 0 ? -7 : 7);
+// The selected day, else the day chosen without a point, else the day before the first.
+QDate RateChart::keysFrom() const {
+    if (m_selected >= 0)
+        return m_series[std::size_t(m_selected)].day;
+    return m_unselectedDay.isValid() ? m_unselectedDay : m_series.front().day.addDays(-1);
+}
+
+// The day a week before day (direction < 0) or after it; where that day has no rate, the one past
+// it, so that a step is never shorter than a week; an end of the series when it is nearer.
+int RateChart::weekFrom(QDate day, int direction) const {
+    const QDate target = day.addDays(direction < 0 ? -7 : 7);
     const auto from = std::partition_point(m_series.begin(), m_series.end(),
                                            [&](const ReferenceRate& p) { return p.day < target; });
     const int at = int(from - m_series.begin());
@@ -474,18 +488,23 @@ void RateChart::keyPressEvent(QKeyEvent* event) {
         return QWidget::keyPressEvent(event);
     // Time runs left to right in every language, so Right is always later.
     const int last = int(m_series.size()) - 1;
+    const QDate from = keysFrom();
+    const auto firstAfter = [&](QDate day) {
+        return int(std::ranges::upper_bound(m_series, day, {}, &ReferenceRate::day) -
+                   m_series.begin());
+    };
     switch (event->key()) {
     case Qt::Key_Left:
-        choose(std::max(m_selected - 1, 0));
+        choose(std::max(firstAfter(from.addDays(-1)) - 1, 0));
         break;
     case Qt::Key_Right:
-        choose(std::min(m_selected + 1, last));
+        choose(std::min(firstAfter(from), last));
         break;
     case Qt::Key_PageUp:
-        choose(weekFrom(m_selected, -1));
+        choose(weekFrom(from, -1));
         break;
     case Qt::Key_PageDown:
-        choose(weekFrom(m_selected, 1));
+        choose(weekFrom(from, 1));
         break;
     case Qt::Key_Home:
         choose(0);

@@ -45,6 +45,8 @@ public:
     int selected() const { return m_selected; }
     // -1 selects none.
     void select(int index);
+    // Selects the point of day, or none when day has none; the keys then step from day.
+    void selectDay(QDate day);
 
     // Where the rate of the day at index is drawn, in the widget's coordinates.
     QPointF pointAt(int index) const;
@@ -75,7 +77,8 @@ private:
     void drawRateInUse(QPainter& painter, const Scale& s) const;
     void drawLine(QPainter& painter, const Scale& s) const;
     int nearestTo(const QPoint& position) const;
-    int weekFrom(int index, int direction) const;
+    QDate keysFrom() const;
+    int weekFrom(QDate day, int direction) const;
     void choose(int index);
     void describe();
 
@@ -83,5 +86,7 @@ private:
     std::vector<QDate> m_partsFrom;
     float m_rateInUse = 0.0f;
     int m_selected = -1;
+    // The day chosen when no point is selected, where the keys step from.
+    QDate m_unselectedDay;
     int m_hovered = -1;
 };

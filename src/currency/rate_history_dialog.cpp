@@ -248,7 +248,8 @@ void RateHistoryDialog::draw(std::vector<SpanRates> known) {
     m_known = std::move(known);
     m_firstOffered = m_asked.from.addDays(kLeadDays);
     // Of the European Central Bank's file, a day before its first rate has none known.
-    if (!m_known.empty() && m_known.front().from == m_drawnFrom && !m_known.front().series.empty())
+    if (m_bank == RateBank::EuropeanCentralBank && !m_known.empty() &&
+        m_known.front().from == m_drawnFrom && !m_known.front().series.empty())
         m_firstOffered = std::max(m_firstOffered, m_known.front().series.front().day);
     RateSeries drawn;
     std::vector<QDate> partsFrom;
@@ -271,7 +272,7 @@ void RateHistoryDialog::fetchFailed(const QString& problem) {
               true);
 }
 
-// Whether the span asked for last is the one drawn: what is fetched is the days after those kept.
+// Whether the span asked for last is the one drawn: what is fetched is the days of it not kept.
 bool RateHistoryDialog::askedIsDrawn() const {
     return m_drawnFrom.isValid() && m_drawnFrom == m_asked.from;
 }
@@ -326,8 +327,12 @@ void RateHistoryDialog::chooseDay(QDate day) {
     if (!m_drawnFrom.isValid() || day < m_firstOffered || day > m_drawnTo)
         return fetchFor(day);
     if (askedIsDrawn()) {
-        // The newest days of those drawn still come, and the day chosen is the one they show.
+        // The days drawn not known yet still come, or Retry asks for them again: the day chosen is
+        // the one they show.
         m_fetchedFor = day;
+    } else if (!RateInForce(m_known, day) && !noRateBefore(day)) {
+        // What is being fetched is another span: the one drawn is asked for the day's rate.
+        return fetchFor(day);
     } else {
         // The user has moved on from a day still being fetched: its answer is not wanted.
         m_fetch->cancel();
@@ -336,26 +341,24 @@ void RateHistoryDialog::chooseDay(QDate day) {
     showDay(day);
 }
 
+// Whether the bank answered for the days drawn from the first one asked for up to day, and
+// published no rate on any of them.
+bool RateHistoryDialog::noRateBefore(QDate day) const {
+    return !m_known.empty() && m_known.front().from == m_drawnFrom && day <= m_known.front().to &&
+           !RateInForce(m_known, day);
+}
+
 void RateHistoryDialog::showDay(QDate day) {
     m_chosen = RateInForce(m_known, day);
     Command2->setEnabled(m_chosen.has_value());
-    if (!m_chosen) {
-        Chart1->select(-1);
-        // Known from the first day asked for on, the day has no rate before it; else the rate in
-        // force on it was published in days not known yet.
-        const bool answered =
-            !m_known.empty() && m_known.front().from == m_drawnFrom && day <= m_known.front().to;
-        Label3->setText(answered ? NoRateBeforeText(day) : NotFetchedYetText(day));
-        return;
-    }
-    const RateSeries& drawn = Chart1->series();
-    const auto inForce = std::find_if(drawn.begin(), drawn.end(), [&](const ReferenceRate& point) {
-        return point.day == m_chosen->day;
-    });
-    // A rate in force from before the days drawn selects none of them.
-    Chart1->select(inForce == drawn.end() ? -1 : int(inForce - drawn.begin()));
-    Label3->setText(m_chosen->day == day ? ChosenRateText(*m_chosen, m_currency)
-                                         : NoRateText(day, *m_chosen, m_currency));
+    // A rate in force from before the days drawn, or none, selects none of them; the chart's keys
+    // go on from the day.
+    Chart1->selectDay(m_chosen ? m_chosen->day : day);
+    if (!m_chosen)
+        Label3->setText(noRateBefore(day) ? NoRateBeforeText(day) : NotFetchedYetText(day));
+    else
+        Label3->setText(m_chosen->day == day ? ChosenRateText(*m_chosen, m_currency)
+                                             : NoRateText(day, *m_chosen, m_currency));
 }
 
 void RateHistoryDialog::Command2_Click() {

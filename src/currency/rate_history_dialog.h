@@ -66,6 +66,7 @@ private:
     bool askedIsDrawn() const;
     void setStatus(const QString& text, bool failed);
     void chooseDay(QDate day);
+    bool noRateBefore(QDate day) const;
     void showDay(QDate day);
     void refuse(const QString& why);
     QDate firstDay() const;

@@ -1,5 +1,6 @@
 #include "rate_file/rate_origin.h"
 
+#include "currencies/currency_list.h"
 #include "frame/shown_text.h"
 #include "numeric/numeric_text.h"
 #include "qt_text/qt_text.h"
@@ -119,6 +120,10 @@ std::optional<RateOrigin> ReadRateOrigin(const std::string& path, QDate today) {
     const std::optional<QDate> day = ReadOriginDay(fields[1], today);
     const std::optional<float> rate = ReadOriginRate(fields[2]);
     if (!day || !rate)
+        return std::nullopt;
+    // No bank published a dollar's rate outside its band.
+    if (*kind != RateOrigin::Kind::ByHand && (*rate < static_cast<float>(UsDollar().lowestRate) ||
+                                              *rate > static_cast<float>(UsDollar().highestRate)))
         return std::nullopt;
     return RateOrigin{*kind, *day, *rate};
 }

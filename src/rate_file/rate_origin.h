@@ -39,7 +39,8 @@ std::string OriginPathBeside(const std::string& ratePath);
 std::string PathBesideRate(const std::string& ratePath, const char* name);
 
 // Nothing when there is no file or it does not hold such a line: a day that does not exist, is
-// before 2000 or after today, or a rate not written as SingleText writes it.
+// before 2000 or after today, a rate not written as SingleText writes it, or a bank's rate outside
+// the dollar's band.
 std::optional<RateOrigin> ReadRateOrigin(const std::string& path,
                                          QDate today = QDate::currentDate());
 // The fields an origin is written in, here and in the other currencies' rates: the day as

@@ -334,7 +334,7 @@ void RateChartPaintTest::noLineCrossesDaysNotKnown() {
     QVERIFY(!lineBetween(4, 5));
     QVERIFY(!lineBetween(5, 6));
     QVERIFY(lineBetween(6, 7));
-    QVERIFY(drawnAt(chart.pointAt(5)));
+    QCOMPARE(image.pixelColor(chart.pointAt(5).toPoint()), line);
 }
 
 QTEST_MAIN(RateChartPaintTest)

@@ -127,34 +127,54 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("heard");
+    // The day chosen first, when it is not the latest: the keys start from it.
+    QTest::addColumn<QDate>("from");
     const QList<int> back{Qt::Key_Left, Qt::Key_Left};
-    QTest::newRow("Left goes back") << Qt::LeftToRight << back << 7 << "2026-12-09: 3.6500";
+    QTest::newRow("Left goes back")
+        << Qt::LeftToRight << back << 7 << "2026-12-09: 3.6500" << QDate();
     QTest::newRow("Left goes back, right to left")
-        << Qt::RightToLeft << back << 7 << "2026-12-09: 3.6500";
+        << Qt::RightToLeft << back << 7 << "2026-12-09: 3.6500" << QDate();
     QTest::newRow("Right goes on, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1 << "2026-12-01: 3.7100";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Home, Qt::Key_Right} << 1 << "2026-12-01: 3.7100"
+        << QDate();
     QTest::newRow("Home") << Qt::LeftToRight << QList<int>{Qt::Key_Home} << 0
-                          << "2026-11-30: 3.7000";
-    QTest::newRow("End after Home")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9 << "2026-12-11: 3.6720";
+                          << "2026-11-30: 3.7000" << QDate();
+    QTest::newRow("End after Home") << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_End} << 9
+                                    << "2026-12-11: 3.6720" << QDate();
     // A week back from Friday the 11th is Friday the 4th, and on from Monday the 30th, Monday the
     // 7th.
     QTest::newRow("Page Up goes a week back")
-        << Qt::RightToLeft << QList<int>{Qt::Key_PageUp} << 4 << "2026-12-04: 3.6900";
+        << Qt::RightToLeft << QList<int>{Qt::Key_PageUp} << 4 << "2026-12-04: 3.6900" << QDate();
     QTest::newRow("Page Down goes a week on")
         << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_PageDown} << 5
-        << "2026-12-07: 3.6600";
+        << "2026-12-07: 3.6600" << QDate();
     // Two weeks back from the 11th lies before the first day, which holds.
     QTest::newRow("Page Up to the first")
         << Qt::LeftToRight << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp} << 0
-        << "2026-11-30: 3.7000";
+        << "2026-11-30: 3.7000" << QDate();
     QTest::newRow("Page Down at the latest")
-        << Qt::LeftToRight << QList<int>{Qt::Key_PageDown} << 9 << "2026-12-11: 3.6720";
+        << Qt::LeftToRight << QList<int>{Qt::Key_PageDown} << 9 << "2026-12-11: 3.6720" << QDate();
     // The ends hold.
     QTest::newRow("Right at the latest, right to left")
-        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 9 << "2026-12-11: 3.6720";
+        << Qt::RightToLeft << QList<int>{Qt::Key_Right} << 9 << "2026-12-11: 3.6720" << QDate();
     QTest::newRow("Left past the first")
-        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "2026-11-30: 3.7000";
+        << Qt::LeftToRight << QList<int>{Qt::Key_Home, Qt::Key_Left} << 0 << "2026-11-30: 3.7000"
+        << QDate();
+    // A day without a point, the weekend's or one before the first, selects none: the keys go on
+    // to the days either side of it.
+    const QDate saturday(2026, 12, 5);
+    QTest::newRow("Left from the weekend")
+        << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 4 << "2026-12-04: 3.6900" << saturday;
+    QTest::newRow("Right from the weekend")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 5 << "2026-12-07: 3.6600" << saturday;
+    QTest::newRow("Page Down from the weekend") << Qt::LeftToRight << QList<int>{Qt::Key_PageDown}
+                                                << 9 << "2026-12-11: 3.6720" << QDate(2026, 12, 6);
+    QTest::newRow("Page Up from before the first")
+        << Qt::LeftToRight << QList<int>{Qt::Key_PageUp} << 0 << "2026-11-30: 3.7000"
+        << QDate(2026, 11, 27);
+    QTest::newRow("Right from before the first")
+        << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 0 << "2026-11-30: 3.7000"
+        << QDate(2026, 11, 27);
 }
 
 void RateChartTest::keysMoveTheWayTheyPoint() {
@@ -162,7 +182,12 @@ void RateChartTest::keysMoveTheWayTheyPoint() {
     QFETCH(QList<int>, keys);
     QFETCH(int, selected);
     QFETCH(QString, heard);
+    QFETCH(QDate, from);
     show(direction);
+    if (from.isValid()) {
+        m_chart->selectDay(from);
+        QCOMPARE(m_chart->selected(), -1);
+    }
     QSignalSpy chosen(m_chart.get(), &RateChart::chosen);
     m_chart->setFocus();
     for (const int key : keys)

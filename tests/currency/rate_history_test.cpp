@@ -3,9 +3,9 @@
 // or typed whole, a day without a rate gives the rate in force, a day outside the span drawn is
 // fetched before any rate is offered for it, Use This Rate takes it as Change takes a rate, and
 // neither Cancel nor any failure touches the rate in use. The rates fetched are kept: what is kept
-// is drawn at once and only the days after it are asked for, and offline it is all there is. Tab
-// reaches every control in every state and language, and the dialog is never opened twice nor over
-// a box.
+// is drawn at once, rates kept apart drawn apart, only the days from the first not kept on are
+// asked for, and offline it is all there is. Tab reaches every control in every state and language,
+// and the dialog is never opened twice nor over a box.
 
 #include "currency/day_field.h"
 #include "currency/form3.h"
@@ -1031,6 +1031,31 @@ void RateHistoryTest::offlineRatesKeptApartAreDrawnApart() {
                                        .arg(double(weeks.back().rate), 0, 'f', 4));
     QVERIFY(retry()->isVisible());
     QCOMPARE(m_server->requests.size(), 0);
+
+    // The chart's keys go on from a day between the spans, to the days drawn either side of it.
+    const QString between = QStringLiteral("The rate of %1 has not been fetched yet.")
+                                .arg(shownDay(today.addDays(-30)));
+    for (const auto& [key, reached] :
+         {std::pair{Qt::Key_Left, weeks.back().day}, std::pair{Qt::Key_Right, latest}}) {
+        expectChosen(today.addDays(-30), between);
+        chart()->setFocus();
+        QTest::keyClick(chart(), key);
+        QCOMPARE(date()->text(), shownDay(reached));
+        QVERIFY(use()->isEnabled());
+    }
+
+    // Back from a span long past that could not be fetched either, a day between the spans asks
+    // for the span drawn again.
+    dayText()->setFocus();
+    dayText()->selectAll();
+    QTest::keyClicks(dayText(), shownDay(today.addDays(-300)));
+    QTest::keyClick(dayText(), Qt::Key_Tab);
+    waitUntilFetched();
+    QVERIFY(label2()->text().startsWith(QStringLiteral("The rates could not be fetched")));
+    expectChosen(today.addDays(-30), between);
+    waitUntilFetched();
+    QVERIFY(label2()->text().startsWith(QStringLiteral("Shown are the rates kept earlier")));
+    QVERIFY(retry()->isVisible());
 }
 
 void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {

@@ -1,5 +1,5 @@
 // The kept rates' form: what is written reads back as it was, and every other text is refused;
-// an answer joins what is kept, and a span is drawn from its first day as far as the days kept go.
+// an answer joins what is kept, and what is kept of any days is given cut to them.
 
 #include "fetched_rates/kept_rates_format.h"
 

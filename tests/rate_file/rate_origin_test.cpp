@@ -110,6 +110,10 @@ void RateOriginTest::readsTheLinesWritten_data() {
     refused("an exponent", "boi 2026-12-11 421E-2\n");
     refused("more digits than a Single keeps", "boi 2026-12-11 4.2100000001\n");
     refused("no rate", "boi 2026-12-11\n");
+    refused("a bank's rate outside the dollar's band", "ecb 2026-12-11 400\n");
+    QTest::newRow("a rate typed outside the band")
+        << QByteArray("hand 2026-12-12 400\n") << true << RateOrigin::Kind::ByHand
+        << QDate(2026, 12, 12) << 400.0f;
 }
 
 void RateOriginTest::readsTheLinesWritten() {
