@@ -128,7 +128,7 @@ void RateChart::selectDay(QDate day) {
 }
 
 void RateChart::choose(int index) {
-    if (index == m_selected || index < 0)
+    if (index < 0 || index >= int(m_series.size()) || index == m_selected)
         return;
     select(index);
     emit chosen(index);
@@ -447,18 +447,19 @@ QDate RateChart::keysFrom() const {
     return m_unselectedDay.isValid() ? m_unselectedDay : m_series.front().day.addDays(-1);
 }
 
+// The index of the first day after day; the series' size when there is none.
+int RateChart::firstAfter(QDate day) const {
+    return int(std::ranges::upper_bound(m_series, day, {}, &ReferenceRate::day) - m_series.begin());
+}
+
 // The day a week before day (direction < 0) or after it; where that day has no rate, the one past
-// it, so that a step is never shorter than a week; an end of the series when it is nearer.
+// it, so that a step is never shorter than a week; an end of the series when it is nearer. -1 when
+// no day lies that way.
 int RateChart::weekFrom(QDate day, int direction) const {
-    const QDate target = day.addDays(direction < 0 ? -7 : 7);
-    const auto from = std::partition_point(m_series.begin(), m_series.end(),
-                                           [&](const ReferenceRate& p) { return p.day < target; });
-    const int at = int(from - m_series.begin());
-    if (direction > 0)
-        return std::min(at, int(m_series.size()) - 1);
-    if (from != m_series.end() && from->day == target)
-        return at;
-    return std::max(at - 1, 0);
+    if (direction < 0)
+        return firstAfter(day.addDays(-1)) == 0 ? -1 : std::max(firstAfter(day.addDays(-7)) - 1, 0);
+    const int last = int(m_series.size()) - 1;
+    return firstAfter(day) > last ? -1 : std::min(firstAfter(day.addDays(6)), last);
 }
 
 void RateChart::mouseMoveEvent(QMouseEvent* event) {
@@ -486,19 +487,16 @@ void RateChart::leaveEvent(QEvent*) {
 void RateChart::keyPressEvent(QKeyEvent* event) {
     if (m_series.empty())
         return QWidget::keyPressEvent(event);
-    // Time runs left to right in every language, so Right is always later.
+    // Time runs left to right in every language, so Right is always later. Past an end nothing
+    // moves.
     const int last = int(m_series.size()) - 1;
     const QDate from = keysFrom();
-    const auto firstAfter = [&](QDate day) {
-        return int(std::ranges::upper_bound(m_series, day, {}, &ReferenceRate::day) -
-                   m_series.begin());
-    };
     switch (event->key()) {
     case Qt::Key_Left:
-        choose(std::max(firstAfter(from.addDays(-1)) - 1, 0));
+        choose(firstAfter(from.addDays(-1)) - 1);
         break;
     case Qt::Key_Right:
-        choose(std::min(firstAfter(from), last));
+        choose(firstAfter(from));
         break;
     case Qt::Key_PageUp:
         choose(weekFrom(from, -1));

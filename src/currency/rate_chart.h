@@ -78,6 +78,7 @@ private:
     void drawLine(QPainter& painter, const Scale& s) const;
     int nearestTo(const QPoint& position) const;
     QDate keysFrom() const;
+    int firstAfter(QDate day) const;
     int weekFrom(QDate day, int direction) const;
     void choose(int index);
     void describe();

@@ -49,11 +49,13 @@ std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
     return {from, to};
 }
 
-// Of a settled day, the kRecentDays holding it whose rates, with those of the kLeadDays before
-// them, are all kept in one of spans, the day as near their end as the days kept allow: they need
-// no request. Nothing when no such days are kept.
+// Of a day before the recent ones, the kRecentDays holding it whose rates, with those of the
+// kLeadDays before them, are all kept in one of spans, the day as near their end as the days kept
+// allow: they need no request. Nothing when no such days are kept.
 std::optional<std::pair<QDate, QDate>> keptSpanHolding(QDate day, QDate today,
                                                        const std::vector<SpanRates>& spans) {
+    if (day.daysTo(today) <= kRecentDays)
+        return std::nullopt;
     for (const SpanRates& span : spans) {
         const QDate from = std::max(span.from.addDays(kLeadDays), day.addDays(-kRecentDays));
         const QDate to = from.addDays(kRecentDays);
@@ -183,6 +185,12 @@ void RateHistoryDialog::fetchFor(QDate day) {
                                             KeptWithin(m_kept, m_currency.code,
                                                        day.addDays(-around), day.addDays(around)))
                                 .value_or(spanHolding(day, m_today));
+    fetchSpan(from, to, day);
+}
+
+// The span of from to to drawn with what is kept of it, and the days from the first not kept on
+// fetched, to show day.
+void RateHistoryDialog::fetchSpan(QDate from, QDate to, QDate day) {
     m_asked = {from.addDays(-kLeadDays), to, {}};
     m_fetchedFor = day;
     m_chosen.reset();
@@ -332,7 +340,7 @@ void RateHistoryDialog::chooseDay(QDate day) {
         m_fetchedFor = day;
     } else if (!RateInForce(m_known, day) && !noRateBefore(day)) {
         // What is being fetched is another span: the one drawn is asked for the day's rate.
-        return fetchFor(day);
+        return fetchSpan(m_drawnFrom.addDays(kLeadDays), m_drawnTo, day);
     } else {
         // The user has moved on from a day still being fetched: its answer is not wanted.
         m_fetch->cancel();
@@ -351,8 +359,8 @@ bool RateHistoryDialog::noRateBefore(QDate day) const {
 void RateHistoryDialog::showDay(QDate day) {
     m_chosen = RateInForce(m_known, day);
     Command2->setEnabled(m_chosen.has_value());
-    // A rate in force from before the days drawn, or none, selects none of them; the chart's keys
-    // go on from the day.
+    // The day of the rate in force is selected; one before the days drawn, or none, selects none
+    // of them, and the chart's keys go on from that day, or from the day chosen.
     Chart1->selectDay(m_chosen ? m_chosen->day : day);
     if (!m_chosen)
         Label3->setText(noRateBefore(day) ? NoRateBeforeText(day) : NotFetchedYetText(day));

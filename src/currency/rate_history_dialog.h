@@ -60,6 +60,7 @@ private:
     void createControls(float rateInUse);
     void connectSignals();
     void fetchFor(QDate day);
+    void fetchSpan(QDate from, QDate to, QDate day);
     void fetched(RateBank bank, const RateSeries& series);
     void draw(std::vector<SpanRates> known);
     void fetchFailed(const QString& problem);

@@ -10,6 +10,7 @@
 #include "frame/translations.h"
 #include "history_series.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineF>
 #include <QTest>
@@ -335,6 +336,11 @@ void RateChartPaintTest::noLineCrossesDaysNotKnown() {
     QVERIFY(!lineBetween(5, 6));
     QVERIFY(lineBetween(6, 7));
     QCOMPARE(image.pixelColor(chart.pointAt(5).toPoint()), line);
+    // As large as a marked day's dot.
+    const QPointF reach(0, QFontMetricsF(chart.font()).averageCharWidth() * 0.6 * 0.7);
+    QVERIFY(reach.y() >= 2);
+    QVERIFY(drawnAt(chart.pointAt(5) + reach));
+    QVERIFY(drawnAt(chart.pointAt(5) - reach));
 }
 
 QTEST_MAIN(RateChartPaintTest)

@@ -169,9 +169,10 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
         << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 5 << "2026-12-07: 3.6600" << saturday;
     QTest::newRow("Page Down from the weekend") << Qt::LeftToRight << QList<int>{Qt::Key_PageDown}
                                                 << 9 << "2026-12-11: 3.6720" << QDate(2026, 12, 6);
-    QTest::newRow("Page Up from before the first")
-        << Qt::LeftToRight << QList<int>{Qt::Key_PageUp} << 0 << "2026-11-30: 3.7000"
-        << QDate(2026, 11, 27);
+    // Nothing lies before a day before the first: nothing moves.
+    for (const int key : {Qt::Key_Left, Qt::Key_PageUp})
+        QTest::addRow("%s from before the first", key == Qt::Key_Left ? "Left" : "Page Up")
+            << Qt::LeftToRight << QList<int>{key} << -1 << "Rates over time" << QDate(2026, 11, 27);
     QTest::newRow("Right from before the first")
         << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 0 << "2026-11-30: 3.7000"
         << QDate(2026, 11, 27);
@@ -194,7 +195,9 @@ void RateChartTest::keysMoveTheWayTheyPoint() {
         QTest::keyClick(m_chart.get(), Qt::Key(key));
     QCOMPARE(m_chart->selected(), selected);
     QCOMPARE(m_chart->accessibleName(), heard);
-    if (selected != 9)
+    if (selected < 0)
+        QVERIFY(chosen.isEmpty());
+    else if (selected != 9)
         QCOMPARE(chosen.last().at(0).toInt(), selected);
 }
 

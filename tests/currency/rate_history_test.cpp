@@ -106,6 +106,7 @@ private slots:
     void offlineRatesKeptApartAreDrawnApart();
     void onlyTheDaysNotKeptAreAskedFor();
     void aKeptPastSpanNeedsNoRequest();
+    void aDayBetweenRatesKeptAsksForTheSpanDrawn();
 
 private:
     void open(RateBank bank = RateBank::BankOfIsrael, const QString& address = QString(),
@@ -1109,7 +1110,13 @@ void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
 void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
     keep(QDate(2014, 9, 25), QDate(2015, 1, 3),
          {{3.889f, QDate(2014, 12, 31)}, {3.901f, QDate(2015, 1, 1)}, {3.913f, QDate(2015, 1, 2)}});
-    openDrawn(recentRates());
+    // The recent days kept too, long enough to hold a span of their own ending before the last
+    // week.
+    const QDate today = QDate::currentDate();
+    keep(today.addDays(-200), today.addDays(-30),
+         weekdayRates(today.addDays(-200), today.addDays(-30)));
+    const RateSeries recent = recentRates();
+    openDrawn(recent);
     QCOMPARE(m_server->requests.size(), 1);
 
     // Not the last day kept: the span shown is the one kept that holds it.
@@ -1127,6 +1134,36 @@ void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
     QVERIFY(use()->isEnabled());
     QTest::qWait(100);
     QCOMPARE(m_server->requests.size(), 1);
+
+    // A day among the recent ones brings them, up to today, with the last week asked again.
+    typeDay(shownDay(today.addDays(-40)), Qt::Key_Return);
+    QCOMPARE(chart()->series().back().day, recent.back().day);
+    QTRY_COMPARE(m_server->requests.size(), 2);
+}
+
+void RateHistoryTest::aDayBetweenRatesKeptAsksForTheSpanDrawn() {
+    // Two spans kept apart in 2014, the first days of December between them.
+    keep(QDate(2014, 9, 25), QDate(2014, 11, 30),
+         weekdayRates(QDate(2014, 9, 25), QDate(2014, 11, 30)));
+    keep(QDate(2014, 12, 10), QDate(2015, 1, 3),
+         weekdayRates(QDate(2014, 12, 10), QDate(2015, 1, 3)));
+    openDrawn(recentRates());
+    // Nothing more is answered: every fetch stays running.
+    m_server->reply.clear();
+    typeDay(QStringLiteral("2015-01-03"));
+    QCOMPARE(chart()->series().back().day, QDate(2015, 1, 2));
+    QTRY_COMPARE(m_server->requests.size(), 2);
+    // Another span is asked for, and while it comes a day between the spans drawn is chosen: the
+    // span drawn is asked for again, not the one ending on that day.
+    typeDay(QStringLiteral("2020-06-15"));
+    QTRY_COMPARE(m_server->requests.size(), 3);
+    typeDay(QStringLiteral("2014-12-05"));
+    QCOMPARE(label3()->text(), QStringLiteral("The rate of 2014-12-05 has not been fetched yet."));
+    QCOMPARE(chart()->series().back().day, QDate(2015, 1, 2));
+    QTRY_COMPARE(m_server->requests.size(), 4);
+    QCOMPARE(requestLine(3), QStringLiteral("GET %1&startperiod=2014-12-01&endperiod=2015-01-03 "
+                                            "HTTP/1.1")
+                                 .arg(kBoiPath));
 }
 
 QTEST_MAIN(RateHistoryTest)
