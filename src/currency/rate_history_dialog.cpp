@@ -49,18 +49,16 @@ std::pair<QDate, QDate> spanHolding(QDate day, QDate today) {
     return {from, to};
 }
 
-// Of a day before the recent ones, the kRecentDays holding it whose rates, with those of the
+// The kRecentDays holding day, all before the recent ones, whose rates, with those of the
 // kLeadDays before them, are all kept in one of spans, the day as near their end as the days kept
 // allow: they need no request. Nothing when no such days are kept.
 std::optional<std::pair<QDate, QDate>> keptSpanHolding(QDate day, QDate today,
                                                        const std::vector<SpanRates>& spans) {
-    if (day.daysTo(today) <= kRecentDays)
-        return std::nullopt;
     for (const SpanRates& span : spans) {
         const QDate from = std::max(span.from.addDays(kLeadDays), day.addDays(-kRecentDays));
         const QDate to = from.addDays(kRecentDays);
-        if (span.from <= day && from <= day && to <= span.to &&
-            to < today.addDays(-kUnsettledDays) && from >= kEarliestDay)
+        if (span.from <= day && from <= day && to <= span.to && to < today.addDays(-kRecentDays) &&
+            from >= kEarliestDay)
             return std::pair{from, to};
     }
     return std::nullopt;
@@ -204,14 +202,14 @@ void RateHistoryDialog::fetchSpan(QDate from, QDate to, QDate day) {
     if (drawn) {
         if (kept.front().from == m_asked.from) {
             if (kept.front().to == to && to < m_today.addDays(-kUnsettledDays)) {
-                draw(std::move(kept));
+                draw(std::move(kept), true);
                 showDay(day);
                 return setStatus(QString(), false);
             }
             m_fetchedFrom = std::max(
                 m_asked.from, std::min(kept.front().to.addDays(1), to.addDays(-kUnsettledDays)));
         }
-        draw(std::move(kept));
+        draw(std::move(kept), false);
         showDay(day);
     }
     m_fetch->fetchSpan(m_bank, m_fetchedFrom, m_asked.to, m_currency);
@@ -238,10 +236,10 @@ void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
     setStatus(QString(), false);
     const SpanRates answered{m_fetchedFrom, m_asked.to, series};
     if (m_keptFolder.empty()) {
-        draw({answered});
+        draw({answered}, true);
     } else {
         KeepFetched(m_keptFolder, m_bank, m_currency.code, answered, m_kept);
-        draw(KeptWithin(m_kept, m_currency.code, m_asked.from, m_asked.to));
+        draw(KeptWithin(m_kept, m_currency.code, m_asked.from, m_asked.to), true);
     }
     // A text refused since stands, with no rate offered.
     if (!Date1->refused())
@@ -250,9 +248,10 @@ void RateHistoryDialog::fetched(RateBank, const RateSeries& series) {
 
 // What is known of the span asked for takes the chart's place: the rates the bank answered with,
 // or those kept, in spans apart from one another.
-void RateHistoryDialog::draw(std::vector<SpanRates> known) {
+void RateHistoryDialog::draw(std::vector<SpanRates> known, bool whole) {
     m_drawnFrom = m_asked.from;
     m_drawnTo = m_asked.to;
+    m_drawnWhole = whole;
     m_known = std::move(known);
     m_firstOffered = m_asked.from.addDays(kLeadDays);
     // Of the European Central Bank's file, a day before its first rate has none known.
@@ -286,9 +285,10 @@ bool RateHistoryDialog::askedIsDrawn() const {
 }
 
 void RateHistoryDialog::Command1_Click() {
-    // Asks again for what failed, for the day it was asked for, whatever text was refused since.
+    // Asks again for what failed, for the day it was asked for or chosen in the span drawn since,
+    // whatever text was refused since.
     Date1->setDay(m_fetchedFor);
-    fetchFor(m_fetchedFor);
+    fetchSpan(m_asked.from.addDays(kLeadDays), m_asked.to, m_fetchedFor);
 }
 
 void RateHistoryDialog::Chart1_Chosen(int index) {
@@ -319,8 +319,7 @@ void RateHistoryDialog::Date1_Entered(const QString& text) {
 
 // The day typed stands as it is, and no rate is offered for it.
 void RateHistoryDialog::refuse(const QString& why) {
-    // The user has moved on from a day still being fetched, unless the fetch brings the newest
-    // days of those drawn.
+    // The user has moved on from a day still being fetched, unless the fetch is of the days drawn.
     if (!askedIsDrawn()) {
         m_fetch->cancel();
         setStatus(QString(), false);
@@ -338,8 +337,8 @@ void RateHistoryDialog::chooseDay(QDate day) {
         // The days drawn not known yet still come, or Retry asks for them again: the day chosen is
         // the one they show.
         m_fetchedFor = day;
-    } else if (!RateInForce(m_known, day) && !noRateBefore(day)) {
-        // What is being fetched is another span: the one drawn is asked for the day's rate.
+    } else if (!m_drawnWhole) {
+        // Back from another span to the one drawn, whose days not known are asked for again.
         return fetchSpan(m_drawnFrom.addDays(kLeadDays), m_drawnTo, day);
     } else {
         // The user has moved on from a day still being fetched: its answer is not wanted.

@@ -7,11 +7,11 @@
 // it, brings the 90 days that hold it, and until they come no rate is offered. The rates fetched
 // are kept (fetched_rates/kept_rates.h): what is kept of a span is drawn at once, the days between
 // rates kept apart left undrawn, and the days from the first not kept on are fetched, with the last
-// week always, which the bank may still publish or correct; a past day kept with the days around
-// it brings the span kept that holds it, which is not asked for at all. A typed text that is not a
-// day the bank can have a rate of is refused, and said so, as it stands. While a fetch runs the
-// dialog stays usable, and choosing another day ends it; a failure is said in the dialog, with
-// Retry, and changes nothing. Closing the dialog ends any fetch.
+// week always, which the bank may still publish or correct; a day before the last 90 kept with the
+// days around it brings the 90 days kept that hold it, which are not asked for at all. A typed
+// text that is not a day the bank can have a rate of is refused, and said so, as it stands. While
+// a fetch runs the dialog stays usable, and a day of another span ends it; a failure is said in
+// the dialog, with Retry, and changes nothing. Closing the dialog ends any fetch.
 
 #include "fetched_rates/kept_rates_format.h"
 #include "fetched_rates/rate_fetch.h"
@@ -62,7 +62,7 @@ private:
     void fetchFor(QDate day);
     void fetchSpan(QDate from, QDate to, QDate day);
     void fetched(RateBank bank, const RateSeries& series);
-    void draw(std::vector<SpanRates> known);
+    void draw(std::vector<SpanRates> known, bool whole);
     void fetchFailed(const QString& problem);
     bool askedIsDrawn() const;
     void setStatus(const QString& text, bool failed);
@@ -85,6 +85,9 @@ private:
     QDate m_drawnFrom;
     QDate m_drawnTo;
     std::vector<SpanRates> m_known;
+    // Whether every day drawn is known: the bank answered for them, or they were kept whole and
+    // are settled.
+    bool m_drawnWhole = false;
     QDate m_firstOffered;
     // The span being fetched, and the day chosen that brought it, to be shown when it comes; the
     // first day asked for, after those kept.

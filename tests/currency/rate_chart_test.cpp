@@ -167,8 +167,10 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
         << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 4 << "2026-12-04: 3.6900" << saturday;
     QTest::newRow("Right from the weekend")
         << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 5 << "2026-12-07: 3.6600" << saturday;
-    QTest::newRow("Page Down from the weekend") << Qt::LeftToRight << QList<int>{Qt::Key_PageDown}
-                                                << 9 << "2026-12-11: 3.6720" << QDate(2026, 12, 6);
+    // From the Friday before it, Page Down would go to Monday the 7th.
+    QTest::newRow("Page Down from before the first")
+        << Qt::LeftToRight << QList<int>{Qt::Key_PageDown} << 4 << "2026-12-04: 3.6900"
+        << QDate(2026, 11, 27);
     // Nothing lies before a day before the first: nothing moves.
     for (const int key : {Qt::Key_Left, Qt::Key_PageUp})
         QTest::addRow("%s from before the first", key == Qt::Key_Left ? "Left" : "Page Up")
@@ -189,16 +191,18 @@ void RateChartTest::keysMoveTheWayTheyPoint() {
         m_chart->selectDay(from);
         QCOMPARE(m_chart->selected(), -1);
     }
+    const int initial = m_chart->selected();
     QSignalSpy chosen(m_chart.get(), &RateChart::chosen);
     m_chart->setFocus();
     for (const int key : keys)
         QTest::keyClick(m_chart.get(), Qt::Key(key));
     QCOMPARE(m_chart->selected(), selected);
     QCOMPARE(m_chart->accessibleName(), heard);
-    if (selected < 0)
-        QVERIFY(chosen.isEmpty());
-    else if (selected != 9)
+    // Every move is said, the last one the day selected; a single key that moves nothing says
+    // nothing.
+    if (!chosen.isEmpty())
         QCOMPARE(chosen.last().at(0).toInt(), selected);
+    QCOMPARE(chosen.isEmpty(), selected == initial && keys.size() == 1);
 }
 
 void RateChartTest::thePointerShowsAndChoosesADay() {

@@ -487,6 +487,21 @@ void RateHistoryTest::aDayOfTheFirstSpanDrawsNothingBefore2000() {
     QTest::keyClick(chart(), Qt::Key_Home);
     QCOMPARE(date()->text(), QStringLiteral("2000-01-03"));
     QCOMPARE(m_server->requests.size(), 2);
+
+    // Answered without a rate before 2000, its first days are still offered, each said to have
+    // none, and not asked for again.
+    m_server->reply = answerOf(RateBank::BankOfIsrael, {{4.1f, QDate(2001, 5, 31)}});
+    typeDay(QStringLiteral("2001-06-01"));
+    waitUntilFetched();
+    m_server->reply = answerOf(RateBank::BankOfIsrael,
+                               {{4.193f, QDate(2000, 1, 3)}, {4.184f, QDate(2000, 1, 4)}});
+    typeDay(QStringLiteral("2000-01-01"));
+    waitUntilFetched();
+    QCOMPARE(label3()->text(), QStringLiteral("No rate was published on or before 2000-01-01."));
+    typeDay(QStringLiteral("2000-01-02"));
+    QVERIFY(label2()->isHidden());
+    QCOMPARE(label3()->text(), QStringLiteral("No rate was published on or before 2000-01-02."));
+    QCOMPARE(m_server->requests.size(), 4);
 }
 
 void RateHistoryTest::theEuropeanCentralBanksDaysStayInItsFile() {
@@ -1045,18 +1060,24 @@ void RateHistoryTest::offlineRatesKeptApartAreDrawnApart() {
         QVERIFY(use()->isEnabled());
     }
 
-    // Back from a span long past that could not be fetched either, a day between the spans asks
-    // for the span drawn again.
-    dayText()->setFocus();
-    dayText()->selectAll();
-    QTest::keyClicks(dayText(), shownDay(today.addDays(-300)));
-    QTest::keyClick(dayText(), Qt::Key_Tab);
-    waitUntilFetched();
-    QVERIFY(label2()->text().startsWith(QStringLiteral("The rates could not be fetched")));
-    expectChosen(today.addDays(-30), between);
-    waitUntilFetched();
-    QVERIFY(label2()->text().startsWith(QStringLiteral("Shown are the rates kept earlier")));
-    QVERIFY(retry()->isVisible());
+    // Back from a span long past that could not be fetched either, a day of the span drawn, with
+    // a rate or between the spans, asks for its days not known again.
+    const QString kept = QStringLiteral("Rate of %1: 1 $USD = %2 \u20AANis")
+                             .arg(shownDay(weeks.back().day))
+                             .arg(double(weeks.back().rate), 0, 'f', 4);
+    for (const auto& [day, said] :
+         {std::pair{today.addDays(-30), between}, std::pair{weeks.back().day, kept}}) {
+        dayText()->setFocus();
+        dayText()->selectAll();
+        QTest::keyClicks(dayText(), shownDay(today.addDays(-300)));
+        QTest::keyClick(dayText(), Qt::Key_Tab);
+        waitUntilFetched();
+        QVERIFY(label2()->text().startsWith(QStringLiteral("The rates could not be fetched")));
+        expectChosen(day, said);
+        waitUntilFetched();
+        QVERIFY(label2()->text().startsWith(QStringLiteral("Shown are the rates kept earlier")));
+        QVERIFY(retry()->isVisible());
+    }
 }
 
 void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
@@ -1113,8 +1134,8 @@ void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
     // The recent days kept too, long enough to hold a span of their own ending before the last
     // week.
     const QDate today = QDate::currentDate();
-    keep(today.addDays(-200), today.addDays(-30),
-         weekdayRates(today.addDays(-200), today.addDays(-30)));
+    keep(today.addDays(-185), today.addDays(-30),
+         weekdayRates(today.addDays(-185), today.addDays(-30)));
     const RateSeries recent = recentRates();
     openDrawn(recent);
     QCOMPARE(m_server->requests.size(), 1);
@@ -1139,6 +1160,12 @@ void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
     typeDay(shownDay(today.addDays(-40)), Qt::Key_Return);
     QCOMPARE(chart()->series().back().day, recent.back().day);
     QTRY_COMPARE(m_server->requests.size(), 2);
+    // A day just before them, whose 90 days kept would reach into them, brings the 90 days up to
+    // it, which are not all kept.
+    waitUntilFetched();
+    typeDay(shownDay(today.addDays(-100)), Qt::Key_Return);
+    QVERIFY(chart()->series().back().day <= today.addDays(-100));
+    QTRY_COMPARE(m_server->requests.size(), 3);
 }
 
 void RateHistoryTest::aDayBetweenRatesKeptAsksForTheSpanDrawn() {
@@ -1161,9 +1188,20 @@ void RateHistoryTest::aDayBetweenRatesKeptAsksForTheSpanDrawn() {
     QCOMPARE(label3()->text(), QStringLiteral("The rate of 2014-12-05 has not been fetched yet."));
     QCOMPARE(chart()->series().back().day, QDate(2015, 1, 2));
     QTRY_COMPARE(m_server->requests.size(), 4);
-    QCOMPARE(requestLine(3), QStringLiteral("GET %1&startperiod=2014-12-01&endperiod=2015-01-03 "
-                                            "HTTP/1.1")
-                                 .arg(kBoiPath));
+    const QString drawnAgain =
+        QStringLiteral("GET %1&startperiod=2014-12-01&endperiod=2015-01-03 HTTP/1.1").arg(kBoiPath);
+    QCOMPARE(requestLine(3), drawnAgain);
+    // It fails; a day of the span drawn is chosen; Retry asks for the same days again.
+    m_server->reply = RecordedServer::answer(404, "Not found");
+    m_server->answerHeld();
+    waitUntilFetched();
+    QVERIFY(retry()->isVisible());
+    QTest::keyClick(chart(), Qt::Key_Home);
+    QCOMPARE(date()->text(), shownDay(chart()->series().front().day));
+    QTest::mouseClick(retry(), Qt::LeftButton);
+    QTRY_COMPARE(m_server->requests.size(), 5);
+    QCOMPARE(requestLine(4), drawnAgain);
+    QCOMPARE(chart()->series().back().day, QDate(2015, 1, 2));
 }
 
 QTEST_MAIN(RateHistoryTest)

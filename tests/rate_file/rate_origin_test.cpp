@@ -110,7 +110,15 @@ void RateOriginTest::readsTheLinesWritten_data() {
     refused("an exponent", "boi 2026-12-11 421E-2\n");
     refused("more digits than a Single keeps", "boi 2026-12-11 4.2100000001\n");
     refused("no rate", "boi 2026-12-11\n");
-    refused("a bank's rate outside the dollar's band", "ecb 2026-12-11 400\n");
+    // No bank published a dollar's rate outside 0.1 to 100; its ends are the dollar's.
+    refused("a bank's rate above the dollar's band", "ecb 2026-12-11 100.5\n");
+    refused("a bank's rate below the dollar's band", "boi 2026-12-11 0.09\n");
+    QTest::newRow("the band's top")
+        << QByteArray("boi 2026-12-11 100\n") << true << RateOrigin::Kind::BankOfIsrael
+        << QDate(2026, 12, 11) << 100.0f;
+    QTest::newRow("the band's bottom")
+        << QByteArray("ecb 2026-12-11 0.1\n") << true << RateOrigin::Kind::EuropeanCentralBank
+        << QDate(2026, 12, 11) << 0.1f;
     QTest::newRow("a rate typed outside the band")
         << QByteArray("hand 2026-12-12 400\n") << true << RateOrigin::Kind::ByHand
         << QDate(2026, 12, 12) << 400.0f;
