@@ -7,11 +7,12 @@
 // it, brings the 90 days that hold it, and until they come no rate is offered. The rates fetched
 // are kept (fetched_rates/kept_rates.h): what is kept of a span is drawn at once, the days between
 // rates kept apart left undrawn, and the days from the first not kept on are fetched, with the last
-// week always, which the bank may still publish or correct; a day before the last 90 kept with the
-// days around it brings the 90 days kept that hold it, which are not asked for at all. A typed
-// text that is not a day the bank can have a rate of is refused, and said so, as it stands. While
-// a fetch runs the dialog stays usable, and a day of another span ends it; a failure is said in
-// the dialog, with Retry, and changes nothing. Closing the dialog ends any fetch.
+// week always, which the bank may still publish or correct; a day before the last 90 brings, when
+// they are kept with the 10 before them, 90 days holding it that are all before the last 90,
+// which are not asked for at all. A typed text that is not a day the bank can have a rate of is
+// refused, and said so, as it stands. While a fetch runs the dialog stays usable, and a day of
+// another span ends it; a failure is said in the dialog, with Retry, and changes nothing. Closing
+// the dialog ends any fetch.
 
 #include "fetched_rates/kept_rates_format.h"
 #include "fetched_rates/rate_fetch.h"

@@ -167,7 +167,9 @@ void RateChartTest::keysMoveTheWayTheyPoint_data() {
         << Qt::RightToLeft << QList<int>{Qt::Key_Left} << 4 << "2026-12-04: 3.6900" << saturday;
     QTest::newRow("Right from the weekend")
         << Qt::LeftToRight << QList<int>{Qt::Key_Right} << 5 << "2026-12-07: 3.6600" << saturday;
-    // From the Friday before it, Page Down would go to Monday the 7th.
+    QTest::newRow("Page Down from the weekend") << Qt::LeftToRight << QList<int>{Qt::Key_PageDown}
+                                                << 9 << "2026-12-11: 3.6720" << QDate(2026, 12, 6);
+    // From Monday the 30th, the first day, Page Down would go to Monday the 7th.
     QTest::newRow("Page Down from before the first")
         << Qt::LeftToRight << QList<int>{Qt::Key_PageDown} << 4 << "2026-12-04: 3.6900"
         << QDate(2026, 11, 27);
@@ -198,8 +200,7 @@ void RateChartTest::keysMoveTheWayTheyPoint() {
         QTest::keyClick(m_chart.get(), Qt::Key(key));
     QCOMPARE(m_chart->selected(), selected);
     QCOMPARE(m_chart->accessibleName(), heard);
-    // Every move is said, the last one the day selected; a single key that moves nothing says
-    // nothing.
+    // The last move said is to the day selected; a single key that moves nothing says nothing.
     if (!chosen.isEmpty())
         QCOMPARE(chosen.last().at(0).toInt(), selected);
     QCOMPARE(chosen.isEmpty(), selected == initial && keys.size() == 1);

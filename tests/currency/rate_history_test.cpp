@@ -489,7 +489,7 @@ void RateHistoryTest::aDayOfTheFirstSpanDrawsNothingBefore2000() {
     QCOMPARE(m_server->requests.size(), 2);
 
     // Answered without a rate before 2000, its first days are still offered, each said to have
-    // none, and not asked for again.
+    // none, and not asked for again, also while another span is being fetched.
     m_server->reply = answerOf(RateBank::BankOfIsrael, {{4.1f, QDate(2001, 5, 31)}});
     typeDay(QStringLiteral("2001-06-01"));
     waitUntilFetched();
@@ -498,10 +498,14 @@ void RateHistoryTest::aDayOfTheFirstSpanDrawsNothingBefore2000() {
     typeDay(QStringLiteral("2000-01-01"));
     waitUntilFetched();
     QCOMPARE(label3()->text(), QStringLiteral("No rate was published on or before 2000-01-01."));
+    m_server->reply.clear();
+    typeDay(QStringLiteral("2001-06-01"));
+    QTRY_COMPARE(m_server->requests.size(), 5);
     typeDay(QStringLiteral("2000-01-02"));
     QVERIFY(label2()->isHidden());
     QCOMPARE(label3()->text(), QStringLiteral("No rate was published on or before 2000-01-02."));
-    QCOMPARE(m_server->requests.size(), 4);
+    QTest::qWait(100);
+    QCOMPARE(m_server->requests.size(), 5);
 }
 
 void RateHistoryTest::theEuropeanCentralBanksDaysStayInItsFile() {
@@ -1131,8 +1135,8 @@ void RateHistoryTest::onlyTheDaysNotKeptAreAskedFor() {
 void RateHistoryTest::aKeptPastSpanNeedsNoRequest() {
     keep(QDate(2014, 9, 25), QDate(2015, 1, 3),
          {{3.889f, QDate(2014, 12, 31)}, {3.901f, QDate(2015, 1, 1)}, {3.913f, QDate(2015, 1, 2)}});
-    // The recent days kept too, long enough to hold a span of their own ending before the last
-    // week.
+    // The recent days kept too, from 185 days back: 90 days of them with the 10 before would hold
+    // a day 100 days back, but reach into the last 90, and are not taken for it.
     const QDate today = QDate::currentDate();
     keep(today.addDays(-185), today.addDays(-30),
          weekdayRates(today.addDays(-185), today.addDays(-30)));
