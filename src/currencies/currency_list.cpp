@@ -27,6 +27,11 @@ const Currency& UsDollar() {
     return kCurrencies.front();
 }
 
+bool WithinBand(const Currency& currency, float rate) {
+    return rate >= static_cast<float>(currency.lowestRate) &&
+           rate <= static_cast<float>(currency.highestRate);
+}
+
 std::optional<Currency> CurrencyOf(std::string_view code) {
     for (const Currency& currency : kCurrencies)
         if (currency.code == code)

@@ -28,3 +28,6 @@ std::span<const Currency> Currencies();
 const Currency& UsDollar();
 // The currency of code, exactly as written ("EUR"), or nothing.
 std::optional<Currency> CurrencyOf(std::string_view code);
+// Whether rate, a float as the program keeps every rate, lies within currency's band, whose ends
+// are taken as floats too: a rate kept at an end of the band reads back as inside it.
+bool WithinBand(const Currency& currency, float rate);

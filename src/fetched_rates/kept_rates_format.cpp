@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <iterator>
 #include <system_error>
 
@@ -54,9 +53,8 @@ std::optional<float> readRate(std::string_view text, const Currency& currency) {
     float rate = 0;
     const std::from_chars_result end =
         std::from_chars(text.data(), text.data() + text.size(), rate);
-    if (end.ec != std::errc() || end.ptr != text.data() + text.size() || !std::isfinite(rate) ||
-        rate < static_cast<float>(currency.lowestRate) ||
-        rate > static_cast<float>(currency.highestRate))
+    if (end.ec != std::errc() || end.ptr != text.data() + text.size() ||
+        !WithinBand(currency, rate))
         return std::nullopt;
     return rate;
 }

@@ -37,8 +37,7 @@ std::optional<CurrencyRate> readLine(const QStringList& fields, const Currency& 
     if (!bank || !day)
         return std::nullopt;
     // No bank published a rate outside the currency's band: the rate stands, as the user's own.
-    if (*rate < static_cast<float>(currency.lowestRate) ||
-        *rate > static_cast<float>(currency.highestRate))
+    if (!WithinBand(currency, *rate))
         return CurrencyRate{*rate, std::nullopt, {}};
     return CurrencyRate{*rate, bank, *day};
 }

@@ -122,8 +122,7 @@ std::optional<RateOrigin> ReadRateOrigin(const std::string& path, QDate today) {
     if (!day || !rate)
         return std::nullopt;
     // No bank published a dollar's rate outside its band.
-    if (*kind != RateOrigin::Kind::ByHand && (*rate < static_cast<float>(UsDollar().lowestRate) ||
-                                              *rate > static_cast<float>(UsDollar().highestRate)))
+    if (*kind != RateOrigin::Kind::ByHand && !WithinBand(UsDollar(), *rate))
         return std::nullopt;
     return RateOrigin{*kind, *day, *rate};
 }
