@@ -29,5 +29,6 @@ const Currency& UsDollar();
 // The currency of code, exactly as written ("EUR"), or nothing.
 std::optional<Currency> CurrencyOf(std::string_view code);
 // Whether rate, a float as the program keeps every rate, lies within currency's band, whose ends
-// are taken as floats too: a rate kept at an end of the band reads back as inside it.
+// are taken as floats too: a rate kept at an end of the band reads back as inside it. No NaN or
+// infinity lies within a band.
 bool WithinBand(const Currency& currency, float rate);
